@@ -1,0 +1,49 @@
+#include "game/game_state.h"
+
+namespace zeno {
+
+GameState Game;
+
+namespace {
+constexpr char kOwnerCodes[kMaxPlayers] = {'t', 'g', 'o', 'c'};
+constexpr std::string_view kEmpireNames[kMaxPlayers] = {"TERRAN FEDERATION", "GORREAN EMPIRE",
+                                                        "ORION FREEWORLDS", "ALPHA CENTAURI"};
+constexpr std::string_view kShipPrefixes[kMaxPlayers] = {"TERRA ", "GORREA ", "ORION ", "ALPHA "};
+constexpr std::string_view kProductionCodes[5] = {"NA", "BF", "WP", "PD", "PL"};
+
+// Home sectors by number of players (2, 3, 4) and player.
+constexpr SectorCoord kHomes[3][kMaxPlayers] = {
+    {{1, 1, 1}, {5, 5, 3}, {0, 0, 0}, {0, 0, 0}},
+    {{2, 1, 1}, {2, 5, 3}, {5, 3, 2}, {0, 0, 0}},
+    {{1, 1, 1}, {1, 5, 3}, {5, 1, 3}, {5, 5, 1}},
+};
+}  // namespace
+
+char OwnerCode(int player) {
+  return player >= 1 && player <= kMaxPlayers ? kOwnerCodes[player - 1] : kNeutral;
+}
+
+int PlayerOfOwner(char owner) {
+  for (int p = 1; p <= kMaxPlayers; ++p)
+    if (kOwnerCodes[p - 1] == owner) return p;
+  return 0;
+}
+
+std::string_view EmpireName(int player) { return kEmpireNames[player - 1]; }
+std::string_view ShipNamePrefix(int player) { return kShipPrefixes[player - 1]; }
+
+SectorCoord HomeSectorOf(int playerCount, int player) {
+  if (playerCount < 2 || playerCount > 4 || player < 1 || player > playerCount) return {};
+  return kHomes[playerCount - 2][player - 1];
+}
+
+std::string_view ProductionCodeText(int choice) {
+  return choice >= 0 && choice <= 4 ? kProductionCodes[choice] : std::string_view{};
+}
+
+void SetProductionChoice(Sector& sector, int choice) {
+  sector.ProductionChoice = static_cast<uint8_t>(choice);
+  sector.ProductionCode.Assign(ProductionCodeText(choice));
+}
+
+}  // namespace zeno

@@ -1,0 +1,60 @@
+// The one interface that differs between a real machine and a test run.
+// Everything above it (rasterizer, fonts, text screen, game) is shared code.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zeno {
+
+struct Screen;
+
+struct TimeOfDay {
+  int hours = 0;
+  int minutes = 0;
+  int seconds = 0;
+  int hundredths = 0;
+};
+
+class Host {
+ public:
+  virtual ~Host() = default;
+
+  // Display. OpenDisplay makes the window (or its stand-in) ready and gives the
+  // library's error text on failure. Present shows the screen as it stands.
+  virtual std::optional<std::string> OpenDisplay() = 0;
+  virtual void CloseDisplay() = 0;
+  virtual void Present(const Screen& screen) = 0;
+
+  // Keyboard: character codes 0..255; an extended key gives 0 and then its scan code.
+  virtual int ReadKey() = 0;           // blocks until a key is there
+  virtual bool KeyWaiting() = 0;       // answers at once, consumes nothing
+  virtual void WaitUntilKeyWaiting() = 0;  // blocks until a key is there, reads nothing
+
+  // Speaker.
+  virtual void StartTone(unsigned hz) = 0;
+  virtual void Silence() = 0;
+
+  // Time. Waits advance the program's clock; a test host moves virtual time.
+  virtual void WaitMicroseconds(uint32_t us) = 0;
+  virtual TimeOfDay Now() = 0;
+
+  // Printer channel: appends raw bytes; on failure gives false and the errno.
+  virtual bool PrinterWrite(std::string_view bytes, int& error) = 0;
+
+  // Console lines, shown after the graphics screen has closed.
+  virtual void ConsoleLine(std::string_view line) = 0;
+
+  // A text has been put on the message line (a test host traces it).
+  virtual void MessageShown(std::string_view /*text*/) {}
+};
+
+// Thrown to end the program: a confirmed quit, a start-up failure, or (on the
+// test host) a key script that has run out. Carries the exit status.
+struct ProgramExit {
+  int code = 0;
+};
+
+}  // namespace zeno

@@ -1,0 +1,35 @@
+#include "ui/message_line.h"
+
+#include "game/game_state.h"
+#include "ui/colours.h"
+#include "ui/graphics.h"
+#include "ui/platform.h"
+
+namespace zeno {
+
+void ClearMessageLine() {
+  SetFillColor(DarkRaceColour(Game.CurrentPlayer));
+  DrawBar(7, 461, 630, 474);
+}
+
+void ShowMessage(std::string_view text) {
+  SetColor(kWhite);
+  ClearMessageLine();
+  SetTextStyle(TextFont::Small, 0);
+  SetTextRatio(1, 1, 4, 3);
+  DrawText(318, 467, text);
+  SetTextRatio(1, 1, 1, 1);
+  TheHost().MessageShown(text);
+}
+
+void ShowMessageAndWait(std::string_view text) {
+  ShowMessage(text);
+  WaitForKey();
+}
+
+void WaitForKey() {
+  while (ReadKey() == kNoCommandKey) {
+  }
+}
+
+}  // namespace zeno

@@ -1,0 +1,38 @@
+// The machine's services as the game uses them: keyboard, speaker, clock,
+// printer and console, all through the bound host. The screen is presented
+// before every wait, so the player always sees what the program has drawn.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "host/host.h"
+
+namespace zeno {
+
+void BindHost(Host* host);
+Host& TheHost();
+
+// Keyboard. Codes 0..255; an extended key gives 0, then its scan code.
+int ReadKey();
+bool KeyWaiting();
+void WaitUntilKeyWaiting();
+uint8_t UpperCase(int key);  // letters a..z only
+
+// Speaker and time.
+void StartTone(unsigned hz);
+void SilenceSpeaker();
+void WaitMs(uint16_t ms);
+void WaitMicroseconds(uint32_t us);
+TimeOfDay TimeNow();
+// Time of day in hundredths of a second since midnight.
+uint32_t HundredthsSinceMidnight();
+
+// Printer channel and console.
+bool PrinterWrite(std::string_view bytes, int& error);
+void ConsoleLine(std::string_view line);
+
+// Shows the screen if anything changed since it was last shown.
+void PresentIfChanged();
+
+}  // namespace zeno
