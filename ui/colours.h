@@ -6,24 +6,22 @@
 
 namespace zeno {
 
-enum Colour : uint8_t {
-  kLightGrey = 0,
-  kBlue = 1,
-  kGreen = 2,
-  kCyan = 3,
-  kRed = 4,
-  kMagenta = 5,
-  kBrown = 6,
-  kBlack = 7,
-  kDarkGrey = 8,
-  kLightBlue = 9,
-  kLightGreen = 10,
-  kLightCyan = 11,
-  kLightRed = 12,
-  kLightMagenta = 13,
-  kYellow = 14,
-  kWhite = 15,
-};
+inline constexpr uint8_t kLightGrey = 0;
+inline constexpr uint8_t kBlue = 1;
+inline constexpr uint8_t kGreen = 2;
+inline constexpr uint8_t kCyan = 3;
+inline constexpr uint8_t kRed = 4;
+inline constexpr uint8_t kMagenta = 5;
+inline constexpr uint8_t kBrown = 6;
+inline constexpr uint8_t kBlack = 7;
+inline constexpr uint8_t kDarkGrey = 8;
+inline constexpr uint8_t kLightBlue = 9;
+inline constexpr uint8_t kLightGreen = 10;
+inline constexpr uint8_t kLightCyan = 11;
+inline constexpr uint8_t kLightRed = 12;
+inline constexpr uint8_t kLightMagenta = 13;
+inline constexpr uint8_t kYellow = 14;
+inline constexpr uint8_t kWhite = 15;
 
 // Dark race colour (banner field, message strip, turn box, sector panel) and
 // light race colour (home rings, ship frames, gauges) of players 1..4.

@@ -22,6 +22,7 @@ void DrawFilledDisc(int, int, int) {}
 void PutImage(int, int, const Image&) {}
 void PutPixel(int, int, uint8_t) {}
 uint8_t GetPixel(int, int) { return 0; }
+bool FontsReady() { return true; }
 void SetTextStyle(TextFont, int) {}
 void SetTextRatio(int, int, int, int) {}
 void SetTextJustify(HJustify, VJustify) {}

@@ -1,0 +1,14 @@
+// The phases of a turn, called by the turn sequence in their fixed order.
+#pragma once
+
+namespace zeno {
+
+// Once per turn, before the first player turn: every neutral sector produces.
+void NeutralProduction();
+// The phases of the current player's turn.
+void RebellionCheck();
+void ProductionPhase();
+void LaunchPhase();
+void LandingPhase();
+
+}  // namespace zeno

@@ -1,0 +1,52 @@
+#include "game/program.h"
+
+#include <string>
+
+#include "game/game_state.h"
+#include "game/random.h"
+#include "game/turn.h"
+#include "sound/note_player.h"
+#include "ui/display.h"
+#include "ui/fonts.h"
+
+namespace zeno {
+
+namespace {
+
+[[noreturn]] void FailStartUp(const std::string& line, int code) {
+  ConsoleLine(line);
+  throw ProgramExit{code};
+}
+
+void StartUp() {
+  // The driver is built in; the fonts are converted into the program.
+  if (!FontsReady()) {
+    ConsoleLine("");
+    FailStartUp("SansSerif font : font data missing", 1);
+  }
+  StartSoundServices();
+  // The printer channel is the host's and opens on its first write.
+  if (auto error = TheHost().OpenDisplay())
+    FailStartUp("Graphics Error : " + *error, 0);
+  RunIntro();
+  OpenGraphicsScreen();
+  SetGamePalette();
+  SeedRandomFromClock();
+  SetTextJustify(HJustify::Centre, VJustify::Centre);
+}
+
+}  // namespace
+
+int RunProgram(Host& host) {
+  BindHost(&host);
+  try {
+    StartUp();
+    while (!SetUpScreen()) {
+    }
+    for (;;) PlayTurn();
+  } catch (const ProgramExit& exit) {
+    return exit.code;
+  }
+}
+
+}  // namespace zeno

@@ -1,0 +1,18 @@
+// The program's one random generator: a 32-bit linear congruential state,
+// seeded from the time of day. A fixed clock therefore pins every draw.
+#pragma once
+
+#include <cstdint>
+
+namespace zeno {
+
+void SeedRandom(uint32_t seed);
+// Seeds from the time of day in hundredths of a second since midnight.
+void SeedRandomFromClock();
+uint32_t RandomState();
+// A uniform integer 0..n-1 (0 for n = 0; the state steps either way).
+uint32_t RandomDraw(uint32_t n);
+// A uniform integer 1..n.
+int Roll(int n);
+
+}  // namespace zeno

@@ -1,0 +1,187 @@
+#include "game/turn.h"
+
+#include "game/game_state.h"
+#include "game/new_game.h"
+#include "game/phases.h"
+#include "persist/saved_game.h"
+#include "sound/tunes.h"
+#include "ui/display.h"
+
+namespace zeno {
+
+namespace {
+
+// Y answers yes; any other key no. The key is kept in LastKey.
+bool AskYes(std::string_view question) {
+  ShowMessage(question);
+  Game.LastKey = UpperCase(ReadKey());
+  return Game.LastKey == 'Y';
+}
+
+[[noreturn]] void QuitProgram() {
+  TheHost().CloseDisplay();
+  ConsoleLine("Thanks for Playing ZENOSPHERE!");
+  throw ProgramExit{0};
+}
+
+void ConfirmQuit() {
+  if (AskYes("QUIT GAME?")) QuitProgram();
+}
+
+// A refused player count: the notice stays until a key is waiting, then the
+// screen is cleared and the set-up starts over with that key.
+void RefusePlayerCount(std::string_view notice) {
+  DrawSetUpPrompt(155, notice);
+  WaitUntilKeyWaiting();
+  ClearScreen();
+}
+
+void StartNewGame() {
+  SetColor(kWhite);
+  DrawGalaxyScreen();
+  GenerateGalaxy();
+  CreateMotherships();
+  for (int p = 1; p <= kMaxPlayers; ++p) {
+    Game.PlayerStatus[p] = 'a';
+    Game.PlanetCount[p] = 1;
+  }
+  Game.TurnNumber = 0;
+}
+
+}  // namespace
+
+void DrawSetUpPrompt(int y, std::string_view text) { DrawText(319, y, text); }
+
+void DrawSetUpTitle() {
+  SetColor(kWhite);
+  SetTextStyle(TextFont::SansSerif, 4);
+  SetFillColor(kBlack);
+  DrawBar(5, 5, 633, 474);
+  SetTextRatio(3, 1, 5, 2);
+  DrawText(319, 40, "ZENOSPHERE!");
+  SetTextStyle(TextFont::SansSerif, 3);
+  SetTextRatio(1, 1, 1, 1);
+  DrawText(319, 94, "Version 1.0");
+}
+
+bool SetUpScreen() {
+  Game.SoundFlag = 'n';
+  Game.LastKey = UpperCase(ReadKey());
+  Game.CurrentPlayer = 0;
+
+  DrawSetUpTitle();
+  SetTextStyle(TextFont::Small, 4);
+  SetColor(kYellow);
+  Game.LastKey = kNoCommandKey;
+
+  DrawSetUpPrompt(125, "WOULD YOU LIKE SOUND? [Y/N]");
+  Game.LastKey = UpperCase(ReadKey());
+  if (Game.LastKey == 'Y') {
+    Game.SoundFlag = 'y';
+    DrawSetUpPrompt(135, "RESTORE SAVED GAME? [Y/N]");
+    IntroTheme();
+    SilenceSpeaker();
+  } else {
+    Game.SoundFlag = 'n';
+    SilenceSpeaker();
+    DrawSetUpPrompt(135, "RESTORE SAVED GAME? [Y/N]");
+  }
+
+  Game.LastKey = UpperCase(ReadKey());
+  if (Game.LastKey == 'Y') return RestoreGame();
+
+  DrawSetUpPrompt(145, "ENTER NUMBER OF PLAYERS (2-4): ");
+  Game.LastKey = static_cast<uint8_t>(ReadKey());
+  if (Game.LastKey < '0' || Game.LastKey > '9') {
+    Game.PlayerCount = 0;
+    RefusePlayerCount("ENTER NUMBER (2-4)");
+    return false;
+  }
+  Game.PlayerCount = static_cast<uint8_t>(Game.LastKey - '0');
+  if (Game.PlayerCount < 2 || Game.PlayerCount > 4) {
+    RefusePlayerCount("Zenosphere Allows 2 to 4 Players");
+    return false;
+  }
+  StartNewGame();
+  return true;
+}
+
+void GamePhaseMenu() {
+  Game.CurrentPlayer = 0;
+  DrawBanner();
+  DrawTurnBox();
+  ClearMessageLine();
+  SetColor(kWhite);
+  SetTextStyle(TextFont::Small, 0);
+
+  ShowMessage("GAME PHASE:  E[X]IT  [N]EW GAME  [R]ESTORE  [S]AVE  [T]OGGLE SOUND  [D]ONE");
+  Game.LastKey = UpperCase(ReadKey());
+  switch (Game.LastKey) {
+    case 'N':
+      if (AskYes("NEW GAME?")) {
+        while (!SetUpScreen()) {
+        }
+      }
+      break;
+    case 'S':
+      if (SaveGame()) {
+        ShowMessage("GAME HAS BEEN SAVED");
+        WaitForKey();
+        ConfirmQuit();
+      }
+      break;
+    case 'R':
+      if (AskYes("RESTORE SAVED GAME?")) RestoreGame();
+      break;
+    case 'T':
+      if (Game.SoundFlag == 'n') {
+        Game.SoundFlag = 'y';
+        ShowMessageAndWait("SOUND IS ON");
+      } else {
+        Game.SoundFlag = 'n';
+        ShowMessageAndWait("SOUND IS OFF");
+      }
+      break;
+    case 'X':
+      ConfirmQuit();
+      break;
+    default:
+      break;
+  }
+}
+
+void AdvanceWarpTurns() {
+  for (int slot = 1; slot <= 3; ++slot) {
+    Mothership& ship = Game.Ships[Game.CurrentPlayer][slot];
+    if (ship.WarpTurn != 0) {
+      ++ship.WarpTurn;
+      LightWarpGauge(Game.CurrentPlayer, slot);
+    }
+  }
+}
+
+void PlayTurn() {
+  do {
+    GamePhaseMenu();
+  } while (Game.LastKey != 'D');
+
+  Game.TurnNumber = static_cast<int16_t>(Game.TurnNumber + 1);
+  SetTextStyle(TextFont::Small, 4);
+  SetColor(kWhite);
+  NeutralProduction();
+
+  for (int p = 1; p <= Game.PlayerCount; ++p) {
+    // A player eliminated earlier in this turn gets no turn.
+    if (Game.PlayerStatus[p] != 'a') continue;
+    Game.CurrentPlayer = static_cast<uint8_t>(p);
+    DrawTurnBox();
+    RebellionCheck();
+    ClearMessageLine();
+    AdvanceWarpTurns();
+    ProductionPhase();
+    LaunchPhase();
+    LandingPhase();
+  }
+}
+
+}  // namespace zeno

@@ -1,0 +1,28 @@
+// The headless runner: the whole program on the test machine, driven by a
+// key script, with its results written to files when the run ends.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace zeno {
+
+struct RunnerOptions {
+  std::string keys;          // the key script (file contents first, then --keys)
+  uint32_t clockHundredths = 0;
+  std::string screenshot;    // PNG of the screen as it stands at the end
+  std::string speakerLog;    // "MS HZ" per tone change
+  std::string stateOut;      // the game state as one saved-game record
+  std::string trace;         // "MS KEY code" and "MS MSG text" lines
+};
+
+// Parses the command line; on failure gives false with a message.
+bool ParseRunnerArgs(const std::vector<std::string>& args, RunnerOptions& options,
+                     std::string& error);
+// Parses "HH:MM:SS.cc" into hundredths since midnight.
+bool ParseClock(const std::string& text, uint32_t& hundredths);
+
+// Runs the program; gives its exit status, or 2 for a malformed key script.
+int RunHeadless(const RunnerOptions& options);
+
+}  // namespace zeno

@@ -1,0 +1,133 @@
+#include "persist/saved_game.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <string>
+
+#include "persist/save_record.h"
+#include "ui/display.h"
+
+namespace zeno {
+
+namespace {
+
+constexpr const char* kSaveTempName = "Zenos.sav.tmp";
+
+void ReportFailure(const std::string& text) {
+  ShowMessage(text);
+  WaitForKey();
+}
+
+// Writes the whole record beside the saved game, flushes it to disk, then
+// renames it over the old file: a failure at any step leaves the old file whole.
+int WriteSaveFile(const SaveRecord& record) {
+  int fd = ::open(kSaveTempName, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (fd < 0) return errno;
+  size_t done = 0;
+  while (done < record.size()) {
+    ssize_t n = ::write(fd, record.data() + done, record.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      int error = errno;
+      ::close(fd);
+      ::unlink(kSaveTempName);
+      return error;
+    }
+    done += static_cast<size_t>(n);
+  }
+  if (::fsync(fd) != 0 || ::close(fd) != 0) {
+    int error = errno;
+    ::unlink(kSaveTempName);
+    return error;
+  }
+  if (std::rename(kSaveTempName, kSaveFileName) != 0) {
+    int error = errno;
+    ::unlink(kSaveTempName);
+    return error;
+  }
+  return 0;
+}
+
+// Reads the first 2480 bytes; a shorter file is an I/O error.
+int ReadSaveFile(SaveRecord& record) {
+  int fd = ::open(kSaveFileName, O_RDONLY);
+  if (fd < 0) return errno;
+  size_t done = 0;
+  int error = 0;
+  while (done < record.size()) {
+    ssize_t n = ::read(fd, record.data() + done, record.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      error = errno;
+      break;
+    }
+    if (n == 0) {
+      error = EIO;
+      break;
+    }
+    done += static_cast<size_t>(n);
+  }
+  ::close(fd);
+  return error;
+}
+
+// The panel shows each restored ship: the refuel mark of a ship that has just
+// landed; origin, cargo and gauge of a ship in flight.
+void RedrawShip(int player, int slot, const Mothership& saved) {
+  Mothership& ship = Game.Ships[player][slot];
+  ship = saved;
+  if (slot == kCombinedForceSlot) return;  // the combined force has no box
+  if (ship.Status == 'l') ShowRefuelMark(slot);
+  if (saved.WarpTurn > 0) {
+    ShowShipOrigin(ship.Origin.Row, ship.Origin.Column, ship.Origin.Level, slot);
+    ShowShipFleets(slot);
+    ShowShipWeapons(slot);
+    for (int v = 1; v <= saved.WarpTurn; ++v) {
+      ship.WarpTurn = static_cast<uint8_t>(v);
+      LightWarpGauge(player, slot);
+    }
+  }
+}
+
+}  // namespace
+
+bool SaveGame() {
+  if (int error = WriteSaveFile(EncodeSaveRecord(Game)); error != 0) {
+    ReportFailure("SAVE FAILED: I/O ERROR " + std::to_string(error));
+    return false;
+  }
+  return true;
+}
+
+bool RestoreGame() {
+  SaveRecord record{};
+  if (int error = ReadSaveFile(record); error != 0) {
+    ReportFailure("RESTORE FAILED: I/O ERROR " + std::to_string(error));
+    return false;
+  }
+  const DecodedSave save = DecodeSaveRecord(record);
+  if (!CheckSavedGame(save).empty()) {
+    ReportFailure("RESTORE FAILED: BAD SAVED GAME");
+    return false;
+  }
+
+  Game.TurnNumber = save.TurnNumber;
+  Game.PlayerStatus = save.PlayerStatus;
+  Game.PlayerCount = save.PlayerCount;
+  Game.CurrentPlayer = save.CurrentPlayer;
+  Game.PlanetCount = save.PlanetCount;
+  DrawGalaxyScreen();
+  for (int p = 1; p <= Game.PlayerCount; ++p) {
+    Game.CurrentPlayer = static_cast<uint8_t>(p);
+    for (int s = 1; s <= kShipSlots; ++s) RedrawShip(p, s, save.Ships[p][s]);
+  }
+  Game.CurrentPlayer = 1;
+  Game.Sectors = save.Sectors;
+  DrawAllSectorMarks();
+  return true;
+}
+
+}  // namespace zeno
