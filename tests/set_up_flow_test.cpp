@@ -1,0 +1,86 @@
+// The set-up questions and the game-phase menu, driven through the runner.
+#include <gtest/gtest.h>
+
+#include "support/headless_run.h"
+
+namespace zeno {
+namespace {
+
+using testing::RunGame;
+using Messages = std::vector<std::string>;
+
+const std::string kMenu = "GAME PHASE:  E[X]IT  [N]EW GAME  [R]ESTORE  [S]AVE  [T]OGGLE SOUND  [D]ONE";
+// The key that ends the intro, no sound, no restore.
+const std::string kStart = "xNN";
+
+TEST(SetUp, RefusedPlayerCountsStartTheQuestionsOver) {
+  struct Case {
+    std::string answer;
+    int heldCount;  // what PlayerCount holds after the refusal
+  };
+  for (const Case& c : {Case{"1", 1}, Case{"7", 7}, Case{"0", 0}, Case{"a", 0}, Case{"{ENTER}", 0}}) {
+    SCOPED_TRACE(c.answer);
+    // The refusal waits for a key without reading it; that key is the one the
+    // next set-up screen discards, and the questions come again from sound on.
+    auto refused = RunGame({.keys = kStart + c.answer});
+    EXPECT_EQ(refused.exitStatus, 0);
+    EXPECT_EQ(refused.Save().PlayerCount, c.heldCount);
+    EXPECT_TRUE(refused.messages.empty());
+
+    auto again = RunGame({.keys = kStart + c.answer + "k" + "NN3"});
+    EXPECT_EQ(again.Save().PlayerCount, 3);
+    EXPECT_EQ(again.messages, Messages{kMenu});
+  }
+}
+
+TEST(SetUp, QuitAsksAndSaysFarewell) {
+  auto quit = RunGame({.keys = kStart + "2XY"});
+  EXPECT_EQ(quit.exitStatus, 0);
+  EXPECT_EQ(quit.console, "Thanks for Playing ZENOSPHERE!\n");
+  EXPECT_EQ(quit.messages, (Messages{kMenu, "QUIT GAME?"}));
+
+  auto declined = RunGame({.keys = kStart + "2XN"});
+  EXPECT_EQ(declined.console, "");
+  EXPECT_EQ(declined.messages, (Messages{kMenu, "QUIT GAME?", kMenu}));
+}
+
+TEST(SetUp, ToggleSoundWaitsForAKeyEachTime) {
+  // A 205 does not end the wait; the next key does.
+  auto run = RunGame({.keys = kStart + "2T{CODE 205}kTk"});
+  EXPECT_EQ(run.messages, (Messages{kMenu, "SOUND IS ON", kMenu, "SOUND IS OFF", kMenu}));
+}
+
+TEST(SetUp, DoneStartsTheNextTurnAlsoAsAnAnswer) {
+  for (std::string keys : {"D", "XD", "ND", "RD"}) {
+    SCOPED_TRACE(keys);
+    auto run = RunGame({.keys = kStart + "2" + keys});
+    EXPECT_EQ(run.Save().TurnNumber, 1);
+    EXPECT_EQ(run.console, "");
+  }
+  auto twoTurns = RunGame({.keys = kStart + "2DqD"});
+  EXPECT_EQ(twoTurns.Save().TurnNumber, 2);
+}
+
+TEST(SetUp, NewGameFromTheMenuAsksEverythingAgain) {
+  // "Y" to NEW GAME? leaves the screen until one more key, then the set-up questions.
+  auto run = RunGame({.keys = kStart + "2DNYkNN4"});
+  DecodedSave save = run.Save();
+  EXPECT_EQ(save.PlayerCount, 4);
+  EXPECT_EQ(save.TurnNumber, 0);
+  EXPECT_EQ(run.messages, (Messages{kMenu, kMenu, "NEW GAME?", kMenu}));
+
+  // A refused count on the way keeps the old game; the screen keeps coming back.
+  auto refused = RunGame({.keys = kStart + "2DNYkNN9"});
+  EXPECT_EQ(refused.Save().TurnNumber, 1);
+  EXPECT_EQ(refused.Save().PlayerCount, 9);
+}
+
+TEST(SetUp, UnreadableKeyScriptIsRefusedBeforeAnythingRuns) {
+  auto run = RunGame({.keys = "xNN{BOGUS}"});
+  EXPECT_EQ(run.exitStatus, 2);
+  EXPECT_NE(run.errors.find("malformed key script"), std::string::npos);
+  EXPECT_TRUE(run.trace.empty());
+}
+
+}  // namespace
+}  // namespace zeno

@@ -1,0 +1,96 @@
+#include "support/headless_run.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace zeno::testing {
+
+namespace {
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+void WriteFile(const std::filesystem::path& path, const std::string& contents) {
+  std::ofstream out(path, std::ios::binary);
+  out << contents;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+}  // namespace
+
+std::filesystem::path ScratchDir(const std::string& tag) {
+  static int counter = 0;
+  const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  std::string name = info ? std::string(info->test_suite_name()) + "." + info->name() : "test";
+  for (char& c : name)
+    if (c == '/') c = '_';
+  std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                              ("zeno-" + std::to_string(::getpid())) /
+                              (name + "-" + tag + "-" + std::to_string(++counter));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+DecodedSave HeadlessRun::Save() const {
+  SaveRecord record{};
+  EXPECT_EQ(state.size(), record.size());
+  std::copy_n(state.begin(), std::min(state.size(), record.size()), record.begin());
+  return DecodeSaveRecord(record);
+}
+
+std::string HeadlessRun::File(const std::string& name) const { return ReadFile(dir / name); }
+
+HeadlessRun RunGame(const RunSpec& spec) {
+  HeadlessRun run;
+  run.dir = ScratchDir("run");
+  for (const auto& [name, contents] : spec.files) WriteFile(run.dir / name, contents);
+
+  std::vector<std::string> args = {ZENO_HEADLESS_EXE, "--keys",    spec.keys,
+                                   "--clock",         spec.clock,  "--trace",
+                                   "trace.txt",       "--state-out", "state.bin"};
+  args.insert(args.end(), spec.extraArgs.begin(), spec.extraArgs.end());
+
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    if (::chdir(run.dir.c_str()) != 0) ::_exit(127);
+    FILE* out = std::freopen("stdout.txt", "w", stdout);
+    FILE* err = std::freopen("stderr.txt", "w", stderr);
+    (void)out;
+    (void)err;
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    ::execv(argv[0], argv.data());
+    ::_exit(127);
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  run.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  run.console = ReadFile(run.dir / "stdout.txt");
+  run.errors = ReadFile(run.dir / "stderr.txt");
+  run.trace = Lines(ReadFile(run.dir / "trace.txt"));
+  for (const std::string& line : run.trace) {
+    size_t at = line.find(" MSG ");
+    if (at != std::string::npos) run.messages.push_back(line.substr(at + 5));
+  }
+  std::string state = ReadFile(run.dir / "state.bin");
+  run.state.assign(state.begin(), state.end());
+  return run;
+}
+
+}  // namespace zeno::testing

@@ -1,0 +1,42 @@
+// Runs the headless game executable in a scratch directory and collects what
+// it leaves behind: exit status, console output, trace, state, screenshot.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "game/game_state.h"
+#include "persist/save_record.h"
+
+namespace zeno::testing {
+
+struct HeadlessRun {
+  int exitStatus = -1;
+  std::string console;           // what the program wrote to stdout
+  std::string errors;            // what it wrote to stderr
+  std::vector<std::string> trace;
+  std::vector<std::string> messages;  // the texts of the MSG lines, in order
+  std::vector<uint8_t> state;    // the --state-out record
+  std::filesystem::path dir;     // the directory it ran in
+
+  DecodedSave Save() const;
+  std::string File(const std::string& name) const;  // contents of a file it left
+};
+
+struct RunSpec {
+  std::string keys;
+  std::string clock = "00:00:00.00";
+  std::vector<std::string> extraArgs;
+  // Files to place in the run directory first (name, contents).
+  std::vector<std::pair<std::string, std::string>> files;
+};
+
+// A fresh directory under the test's temp folder for each call.
+HeadlessRun RunGame(const RunSpec& spec);
+
+// A scratch directory unique to the running test.
+std::filesystem::path ScratchDir(const std::string& tag);
+
+}  // namespace zeno::testing
