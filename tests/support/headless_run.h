@@ -31,6 +31,8 @@ struct RunSpec {
   std::vector<std::string> extraArgs;
   // Files to place in the run directory first (name, contents).
   std::vector<std::pair<std::string, std::string>> files;
+  // Directories to make there first (a directory where a file should go makes its writes fail).
+  std::vector<std::string> directories;
 };
 
 // A fresh directory under the test's temp folder for each call.
