@@ -59,6 +59,7 @@ HeadlessRun RunGame(const RunSpec& spec) {
   HeadlessRun run;
   run.dir = ScratchDir("run");
   for (const auto& [name, contents] : spec.files) WriteFile(run.dir / name, contents);
+  for (const std::string& name : spec.directories) std::filesystem::create_directories(run.dir / name);
 
   std::vector<std::string> args = {ZENO_HEADLESS_EXE, "--keys",    spec.keys,
                                    "--clock",         spec.clock,  "--trace",

@@ -1,0 +1,147 @@
+// The saved game: round trips through the file, and every failure answered on
+// the message line with the game in memory and any earlier file kept.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "support/headless_run.h"
+
+namespace zeno {
+namespace {
+
+using testing::RunGame;
+using Messages = std::vector<std::string>;
+
+const std::string kMenu = "GAME PHASE:  E[X]IT  [N]EW GAME  [R]ESTORE  [S]AVE  [T]OGGLE SOUND  [D]ONE";
+
+std::string Bytes(const std::vector<uint8_t>& v) { return std::string(v.begin(), v.end()); }
+
+// A three-player game in its game-phase menu after two turns, as saved bytes.
+std::string SavedThreePlayerGame() {
+  auto run = RunGame({.keys = "xNN3DqD", .clock = "08:15:00.00"});
+  return Bytes(run.state);
+}
+
+TEST(SavedGame, SaveWritesTheStateAndAsksToQuit) {
+  auto run = RunGame({.keys = "xNN3DqDSkN"});
+  EXPECT_EQ(run.messages,
+            (Messages{kMenu, kMenu, kMenu, kMenu, "GAME HAS BEEN SAVED", "QUIT GAME?", kMenu}));
+  std::string file = run.File("Zenos.sav");
+  ASSERT_EQ(file.size(), 2480u);
+  EXPECT_TRUE(file == Bytes(run.state));
+  EXPECT_EQ(file[14], 0) << "saved in the game-phase menu, no player current";
+  EXPECT_FALSE(std::filesystem::exists(run.dir / "Zenos.sav.tmp"));
+}
+
+TEST(SavedGame, RestoreThenSaveGivesTheSameBytes) {
+  std::string saved = SavedThreePlayerGame();
+  auto run = RunGame({.keys = "xNYSkN", .files = {{"Zenos.sav", saved}}});
+  EXPECT_TRUE(run.File("Zenos.sav") == saved);
+  EXPECT_EQ(run.Save().TurnNumber, 2);
+  auto next = RunGame({.keys = "xNYD", .files = {{"Zenos.sav", saved}}});
+  EXPECT_EQ(next.Save().TurnNumber, 3);
+}
+
+TEST(SavedGame, TwoPlayerFileKeepsTheOtherShipRecordsInMemory) {
+  std::string two = Bytes(RunGame({.keys = "xNN2"}).state);
+  DecodedSave four = RunGame({.keys = "xNN4"}).Save();
+  auto run = RunGame({.keys = "xNN4RY", .files = {{"Zenos.sav", two}}});
+  DecodedSave after = run.Save();
+  EXPECT_EQ(after.PlayerCount, 2);
+  for (int p = 3; p <= 4; ++p) EXPECT_EQ(after.Ships[p], four.Ships[p]);
+  EXPECT_EQ(after.Sectors, RunGame({.keys = "xNN2"}).Save().Sectors);
+}
+
+TEST(SavedGame, LongerFileRestoresFromItsFirstRecord) {
+  std::string saved = SavedThreePlayerGame();
+  auto run = RunGame({.keys = "xNY", .files = {{"Zenos.sav", saved + "trailing bytes"}}});
+  EXPECT_TRUE(Bytes(run.state) == saved);
+}
+
+TEST(SavedGame, FileErrorsKeepTheGameAndTheOldFile) {
+  std::string saved = SavedThreePlayerGame();
+  DecodedSave before = RunGame({.keys = "xNN2"}).Save();
+  struct Case {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> files;
+    std::vector<std::string> directories;
+    std::string keys;  // after a two-player new game, in its menu
+    std::string message;
+  };
+  const Case cases[] = {
+      {"missing file", {}, {}, "RY", "RESTORE FAILED: I/O ERROR 2"},
+      {"short file", {{"Zenos.sav", saved.substr(0, 2479)}}, {}, "RY", "RESTORE FAILED: I/O ERROR 5"},
+      {"directory to restore", {}, {"Zenos.sav"}, "RY", "RESTORE FAILED: I/O ERROR 21"},
+      {"temporary file blocked", {{"Zenos.sav", saved}}, {"Zenos.sav.tmp"}, "S", "SAVE FAILED: I/O ERROR 21"},
+      {"saved game is a directory", {}, {"Zenos.sav"}, "S", "SAVE FAILED: I/O ERROR 21"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto run = RunGame({.keys = "xNN2" + c.keys + "k", .files = c.files, .directories = c.directories});
+    EXPECT_EQ(run.exitStatus, 0);
+    ASSERT_GE(run.messages.size(), 3u);
+    EXPECT_EQ(run.messages[run.messages.size() - 2], c.message);
+    EXPECT_EQ(run.messages.back(), kMenu) << "a failed save asks no QUIT GAME?";
+    DecodedSave after = run.Save();
+    EXPECT_EQ(after.Sectors, before.Sectors);
+    EXPECT_EQ(after.PlayerCount, before.PlayerCount);
+    for (const auto& [name, contents] : c.files) EXPECT_TRUE(run.File(name) == contents) << name;
+  }
+}
+
+TEST(SavedGame, FailedRestoreOnTheSetUpScreenAsksTheQuestionsAgain) {
+  // The notice waits for a key; the set-up screen then reads one more key
+  // before it draws, and asks everything again.
+  auto run = RunGame({.keys = "xNYkkNN3"});
+  EXPECT_EQ(run.messages, (Messages{"RESTORE FAILED: I/O ERROR 2", kMenu}));
+  EXPECT_EQ(run.Save().PlayerCount, 3);
+}
+
+TEST(SavedGame, FilesOutsideTheRulesAreRefusedBeforeAnythingChanges) {
+  std::string good = SavedThreePlayerGame();
+  auto at = [](int player, int slot, int field) { return ShipOffset(player, slot) + field; };
+  struct Corruption {
+    const char* what;
+    size_t offset;
+    uint8_t value;
+  };
+  const Corruption corruptions[] = {
+      {"player count 1", kPlayerCountAt, 1},
+      {"player count 5", kPlayerCountAt, 5},
+      {"sector row", SectorOffset(2, 3, 1), 4},
+      {"sector level", SectorOffset(5, 5, 3) + 2, 1},
+      {"owner code", SectorOffset(1, 1, 1) + 7, 'q'},
+      {"owner not in play", SectorOffset(1, 1, 1) + 7, 'c'},
+      {"home mark", SectorOffset(3, 3, 3) + 22, 'z'},
+      {"production choice", SectorOffset(3, 3, 3) + 16, 5},
+      {"production code", SectorOffset(3, 3, 3) + 18, 'X'},
+      {"ship origin outside the grid", at(1, 2, 12), 6},
+      {"ship destination level", at(3, 1, 17), 4},
+      {"ship race", at(2, 1, 18), 'n'},
+      {"ship status", at(2, 3, 19), 'q'},
+      {"warp turn", at(3, 4, 20), 11},
+      {"ship name length", at(1, 1, 0), 12},
+      {"player status", kPlayerStatusAt + 2, 'q'},
+  };
+  DecodedSave before = RunGame({.keys = "xNN4"}).Save();
+  for (const Corruption& c : corruptions) {
+    SCOPED_TRACE(c.what);
+    std::string bad = good;
+    bad[c.offset] = static_cast<char>(c.value);
+    auto run = RunGame({.keys = "xNN4RYk", .files = {{"Zenos.sav", bad}}});
+    EXPECT_EQ(run.messages, (Messages{kMenu, "RESTORE SAVED GAME?", "RESTORE FAILED: BAD SAVED GAME", kMenu}));
+    DecodedSave after = run.Save();
+    EXPECT_EQ(after.PlayerCount, 4);
+    EXPECT_EQ(after.Sectors, before.Sectors);
+    EXPECT_EQ(after.Ships, before.Ships);
+    EXPECT_TRUE(run.File("Zenos.sav") == bad);
+  }
+  // Ship records of players not in play may hold anything.
+  std::string loose = good;
+  loose[ShipOffset(4, 2) + 19] = 'q';
+  auto run = RunGame({.keys = "xNY", .files = {{"Zenos.sav", loose}}});
+  EXPECT_EQ(run.Save().PlayerCount, 3);
+}
+
+}  // namespace
+}  // namespace zeno
