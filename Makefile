@@ -9,8 +9,9 @@ JOBS ?= $(shell nproc)
 
 BUILD := build
 ASAN_BUILD := build-asan
+FUZZ_BUILD := build-fuzz
 
-.PHONY: all deps build build-asan play test test-release test-asan bench format clean
+.PHONY: all deps build build-asan play test test-release test-asan test-fuzz bench format clean
 
 all: build
 
@@ -46,7 +47,16 @@ test-asan: build-asan
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS) -LE real-window
 
-test: test-release test-asan
+$(FUZZ_BUILD)/CMakeCache.txt:
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=Debug -DZENO_FUZZ=ON \
+	  -DCMAKE_CXX_COMPILER=clang++
+
+# A bounded libFuzzer run of the restore under the sanitizers.
+test-fuzz: deps $(FUZZ_BUILD)/CMakeCache.txt
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target zeno_restore_fuzz zenosphere-headless
+	cd $(FUZZ_BUILD) && ctest --output-on-failure
+
+test: test-release test-asan test-fuzz
 
 bench: build
 	$(BUILD)/zeno_bench
@@ -55,4 +65,4 @@ format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

@@ -108,6 +108,10 @@ bool RestoreGame() {
     ReportFailure("RESTORE FAILED: I/O ERROR " + std::to_string(error));
     return false;
   }
+  return ApplySavedGame(record);
+}
+
+bool ApplySavedGame(const SaveRecord& record) {
   const DecodedSave save = DecodeSaveRecord(record);
   if (!CheckSavedGame(save).empty()) {
     ReportFailure("RESTORE FAILED: BAD SAVED GAME");

@@ -1,6 +1,8 @@
 // The one saved game, "Zenos.sav" in the current directory.
 #pragma once
 
+#include "persist/save_record.h"
+
 namespace zeno {
 
 constexpr const char* kSaveFileName = "Zenos.sav";
@@ -11,5 +13,8 @@ bool SaveGame();
 // Reads the game back and redraws the screen; on failure shows the error,
 // waits for a key and gives false with the game in memory unchanged.
 bool RestoreGame();
+// The restore's second half: checks a record read from the file, then puts it
+// in memory and redraws; a record outside the rules is refused unchanged.
+bool ApplySavedGame(const SaveRecord& record);
 
 }  // namespace zeno
