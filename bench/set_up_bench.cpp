@@ -1,0 +1,32 @@
+// The set-up screen drawn whole from a cleared frame, to compare with a plain
+// copy of the frame (BM_FrameCopy) in the same run.
+#include <benchmark/benchmark.h>
+
+#include "game/turn.h"
+#include "ui/colours.h"
+#include "ui/graphics.h"
+#include "ui/screen.h"
+
+namespace zeno {
+namespace {
+
+void BM_SetUpScreenRedraw(benchmark::State& state) {
+  OpenGraphicsScreen();
+  SetGamePalette();
+  SetTextJustify(HJustify::Centre, VJustify::Centre);
+  for (auto _ : state) {
+    ClearScreen();
+    DrawSetUpTitle();
+    SetTextStyle(TextFont::Small, 4);
+    SetColor(kYellow);
+    DrawSetUpPrompt(125, "WOULD YOU LIKE SOUND? [Y/N]");
+    DrawSetUpPrompt(135, "RESTORE SAVED GAME? [Y/N]");
+    DrawSetUpPrompt(145, "ENTER NUMBER OF PLAYERS (2-4): ");
+    DrawSetUpPrompt(155, "Zenosphere Allows 2 to 4 Players");
+    benchmark::DoNotOptimize(TheScreen().pixels.data());
+  }
+}
+BENCHMARK(BM_SetUpScreenRedraw);
+
+}  // namespace
+}  // namespace zeno
