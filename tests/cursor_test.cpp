@@ -52,10 +52,10 @@ TEST_F(CursorTest, FreeNavigationWrapsRowsAndStepsSideways) {
     SectorCoord to;
   };
   const Case cases[] = {
-      {At(1, 3, 2), kUp, At(5, 3, 2)},    {At(4, 3, 2), kUp, At(3, 3, 2)},
-      {At(5, 2, 3), kDown, At(1, 2, 3)},  {At(2, 2, 3), kDown, At(3, 2, 3)},
-      {At(1, 1, 1), kLeft, At(5, 5, 3)},  {At(2, 5, 3), kRight, At(3, 1, 1)},
-      {At(3, 3, 3), 71, At(3, 3, 3)},     {At(3, 3, 3), 'K', At(3, 3, 3)},
+      {At(1, 3, 2), kUp, At(5, 3, 2)},   {At(4, 3, 2), kUp, At(3, 3, 2)},
+      {At(5, 2, 3), kDown, At(1, 2, 3)}, {At(2, 2, 3), kDown, At(3, 2, 3)},
+      {At(1, 1, 1), kLeft, At(5, 5, 3)}, {At(2, 5, 3), kRight, At(3, 1, 1)},
+      {At(3, 3, 3), 71, At(3, 3, 3)},    {At(3, 3, 3), 'A', At(3, 3, 3)},
   };
   for (const Case& c : cases) {
     SectorCoord cursor = c.from;

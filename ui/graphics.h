@@ -30,6 +30,8 @@ void SetColor(uint8_t colour);
 uint8_t GetColor();
 void SetFillColor(uint8_t colour);
 void SetThickLines(bool thick);  // 3 px when true, 1 px otherwise
+// Lines, rectangles, circles and discs follow the write mode; bars, images,
+// single pixels and text always draw in copy mode.
 void SetWriteMode(WriteMode mode);
 
 void DrawLine(int x1, int y1, int x2, int y2);

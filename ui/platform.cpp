@@ -10,7 +10,9 @@ namespace {
 Host* boundHost = nullptr;
 }
 
-void BindHost(Host* host) { boundHost = host; }
+void BindHost(Host* host) {
+  boundHost = host;
+}
 
 Host& TheHost() {
   assert(boundHost != nullptr);
@@ -45,25 +47,37 @@ uint8_t UpperCase(int key) {
   return static_cast<uint8_t>(key);
 }
 
-void StartTone(unsigned hz) { TheHost().StartTone(hz); }
-void SilenceSpeaker() { TheHost().Silence(); }
+void StartTone(unsigned hz) {
+  TheHost().StartTone(hz);
+}
+void SilenceSpeaker() {
+  TheHost().Silence();
+}
 
 void WaitMs(uint16_t ms) {
   PresentIfChanged();
   TheHost().WaitMicroseconds(static_cast<uint32_t>(ms) * 1000u);
 }
 
-void WaitMicroseconds(uint32_t us) { TheHost().WaitMicroseconds(us); }
+void WaitMicroseconds(uint32_t us) {
+  TheHost().WaitMicroseconds(us);
+}
 
-TimeOfDay TimeNow() { return TheHost().Now(); }
+TimeOfDay TimeNow() {
+  return TheHost().Now();
+}
 
 uint32_t HundredthsSinceMidnight() {
   TimeOfDay t = TimeNow();
   return static_cast<uint32_t>(((t.hours * 60 + t.minutes) * 60 + t.seconds) * 100 + t.hundredths);
 }
 
-bool PrinterWrite(std::string_view bytes, int& error) { return TheHost().PrinterWrite(bytes, error); }
+bool PrinterWrite(std::string_view bytes, int& error) {
+  return TheHost().PrinterWrite(bytes, error);
+}
 
-void ConsoleLine(std::string_view line) { TheHost().ConsoleLine(line); }
+void ConsoleLine(std::string_view line) {
+  TheHost().ConsoleLine(line);
+}
 
 }  // namespace zeno

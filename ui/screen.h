@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace zeno {
@@ -36,5 +37,9 @@ struct Screen {
 
 // The one screen of the program.
 Screen& TheScreen();
+
+// The standard 16 colours (0xRRGGBB): the text screen's colours, and the
+// graphics palette before the game exchanges entries 0 and 7.
+extern const std::array<uint32_t, 16> kStandardColours;
 
 }  // namespace zeno

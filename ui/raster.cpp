@@ -1,0 +1,389 @@
+// The graphics screen's drawing operations. Every operation that can draw in
+// exclusive-or mode touches each of its pixels exactly once, so drawing the
+// same thing twice leaves the screen as it was.
+#include "ui/raster.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <cstring>
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+#include "ui/graphics.h"
+#include "ui/screen.h"
+
+namespace zeno {
+
+namespace {
+
+struct DrawState {
+  uint8_t colour = 15;
+  uint8_t fill = 15;
+  bool thick = false;
+  WriteMode mode = WriteMode::Copy;
+};
+DrawState state;
+
+bool OnScreen(int x, int y) {
+  return x >= 0 && x < kScreenWidth && y >= 0 && y < kScreenHeight;
+}
+
+// Blocks at most this many pixels narrower than the screen are filled in one go.
+constexpr int kMaxGap = 128;
+
+uint8_t* Row(int y) {
+  return TheScreen().pixels.data() + static_cast<size_t>(y) * kScreenWidth;
+}
+
+// Touches pixel (x, y), already known to be on screen.
+void Apply(int x, int y, uint8_t colour, WriteMode mode) {
+  uint8_t& pixel = Row(y)[x];
+  pixel = mode == WriteMode::Xor ? static_cast<uint8_t>(pixel ^ colour) : colour;
+}
+
+// A copy of a few bytes, word by word: the compiler's own expansion of a
+// short copy of unknown length (a string move) costs more than the bytes.
+void CopyShort(uint8_t* to, const uint8_t* from, int count) {
+  int i = 0;
+  for (; i + 8 <= count; i += 8) {
+    uint64_t word;
+    std::memcpy(&word, from + i, 8);
+    std::memcpy(to + i, &word, 8);
+  }
+  for (; i < count; ++i) to[i] = from[i];
+}
+
+// Row y from x1 to x2 (x1 <= x2), clipped.
+void Span(int x1, int x2, int y, uint8_t colour, WriteMode mode) {
+  if (y < 0 || y >= kScreenHeight) return;
+  x1 = std::max(x1, 0);
+  x2 = std::min(x2, kScreenWidth - 1);
+  if (x1 > x2) return;
+  uint8_t* row = Row(y);
+  if (mode == WriteMode::Copy) {
+    std::memset(row + x1, colour, static_cast<size_t>(x2 - x1 + 1));
+  } else {
+    for (int x = x1; x <= x2; ++x) row[x] ^= colour;
+  }
+}
+
+long long FloorDiv(__int128 p, long long q) {  // q > 0
+  constexpr __int128 kFast = static_cast<__int128>(1) << 62;
+  if (p > -kFast && p < kFast) {  // every line on the screen: plain 64-bit division
+    const long long n = static_cast<long long>(p);
+    return n / q - ((n % q != 0 && n < 0) ? 1 : 0);
+  }
+  const __int128 quotient = p / q;
+  return static_cast<long long>((p % q != 0 && p < 0) ? quotient - 1 : quotient);
+}
+
+// Where a line's minor coordinate falls exactly halfway between two pixels:
+// by default the larger one is taken; a pull point (in half pixels) takes the
+// one nearer to it instead.
+struct TieRule {
+  bool pull = false;
+  long long x2 = 0;  // doubled coordinates of the pull point
+  long long y2 = 0;
+};
+
+// The pixels of a line, each once: one pixel per step along the major axis,
+// its minor coordinate rounded from the exact line; a thick line adds the
+// neighbours on both sides along the minor axis. The end points are ordered
+// along the major axis first, so both directions give the same pixels.
+template <typename Plot>
+void ForEachLinePixel(int x1, int y1, int x2, int y2, bool thick, TieRule tie, Plot plot) {
+  const bool xMajor =
+      std::abs(static_cast<long long>(x2) - x1) >= std::abs(static_cast<long long>(y2) - y1);
+  int a1 = xMajor ? x1 : y1, b1 = xMajor ? y1 : x1;  // a major, b minor
+  int a2 = xMajor ? x2 : y2, b2 = xMajor ? y2 : x2;
+  if (a1 > a2) {
+    std::swap(a1, a2);
+    std::swap(b1, b2);
+  }
+  const int aLimit = (xMajor ? kScreenWidth : kScreenHeight) - 1;
+  const long long da = static_cast<long long>(a2) - a1;
+  const long long db = static_cast<long long>(b2) - b1;
+  const long long pull2 = xMajor ? tie.y2 : tie.x2;
+  const int half = thick ? 1 : 0;
+  const long long aStart = std::max(a1, 0);
+  // b = b1 + floor((2 db t + da) / 2 da) with t = a - a1, kept as a quotient
+  // and a remainder stepped along with a.
+  const long long q = std::max<long long>(2 * da, 1);
+  const long long stepUp = da == 0 ? 0 : 2 * db;
+  long long b = b1;
+  long long r = da;    // at t = 0 the quotient is 0 and the remainder da
+  if (aStart != a1) {  // clipped at the screen's edge: start part way along
+    const __int128 first = static_cast<__int128>(2) * db * (aStart - a1) + da;
+    b = b1 + FloorDiv(first, q);
+    r = static_cast<long long>(first - static_cast<__int128>(b - b1) * q);
+  }
+  for (long long a = aStart; a <= std::min(a2, aLimit); ++a) {
+    long long minor = b;
+    // r == 0: the exact line passes halfway between minor - 1 and minor.
+    if (r == 0 && da != 0 && tie.pull && std::abs(2 * (b - 1) - pull2) < std::abs(2 * b - pull2))
+      --minor;
+    for (int offset = -half; offset <= half; ++offset) {
+      const long long x = xMajor ? a : minor + offset;
+      const long long y = xMajor ? minor + offset : a;
+      if (x >= 0 && x < kScreenWidth && y >= 0 && y < kScreenHeight)
+        plot(static_cast<int>(x), static_cast<int>(y));
+    }
+    r += stepUp;
+    if (r >= q) {
+      r -= q;
+      ++b;
+    } else if (r < 0) {
+      r += q;
+      --b;
+    }
+  }
+}
+
+// Marks the pixels of one drawing call, so shapes whose parts meet (the
+// octants of a circle) touch every pixel once.
+class PixelSet {
+ public:
+  void Begin() {
+    if (stamps_.empty()) stamps_.assign(static_cast<size_t>(kScreenWidth) * kScreenHeight, 0);
+    if (++generation_ == 0) {
+      std::fill(stamps_.begin(), stamps_.end(), 0);
+      generation_ = 1;
+    }
+  }
+  bool Add(int x, int y) {  // true when (x, y) is new in this call; x, y on screen
+    uint16_t& stamp = stamps_[static_cast<size_t>(y) * kScreenWidth + x];
+    if (stamp == generation_) return false;
+    stamp = generation_;
+    return true;
+  }
+  bool Has(int x, int y) const {
+    return stamps_[static_cast<size_t>(y) * kScreenWidth + x] == generation_;
+  }
+
+ private:
+  std::vector<uint16_t> stamps_;
+  uint16_t generation_ = 0;
+};
+PixelSet pixelSet;
+
+// The midpoint circle: every point of the outline, in octant order (points
+// where octants meet come more than once).
+template <typename Plot>
+void ForEachCirclePoint(int cx, int cy, int radius, Plot plot) {
+  int x = 0;
+  int y = radius;
+  int d = 1 - radius;
+  while (x <= y) {
+    for (const auto& [px, py] : {std::pair{x, y}, std::pair{y, x}}) {
+      plot(cx + px, cy + py);
+      plot(cx - px, cy + py);
+      plot(cx + px, cy - py);
+      plot(cx - px, cy - py);
+    }
+    if (d < 0) {
+      d += 2 * x + 3;
+    } else {
+      d += 2 * (x - y) + 5;
+      --y;
+    }
+    ++x;
+  }
+}
+
+// Far beyond any circle that can show on the screen with its centre near
+// it; keeps the midpoint arithmetic well inside int.
+constexpr int kMaxRadius = 1 << 20;
+
+bool CircleMissesScreen(int cx, int cy, int radius) {
+  return radius < 0 || radius > kMaxRadius || static_cast<long long>(cx) + radius < 0 ||
+         static_cast<long long>(cx) - radius >= kScreenWidth ||
+         static_cast<long long>(cy) + radius < 0 ||
+         static_cast<long long>(cy) - radius >= kScreenHeight;
+}
+
+// Outline of the circle in `colour`; when `fill` is given, the pixels inside
+// the outline as well, each pixel once.
+void Circle(int cx, int cy, int radius, uint8_t colour, const uint8_t* fill) {
+  TheScreen().dirty = true;
+  if (CircleMissesScreen(cx, cy, radius)) return;
+  pixelSet.Begin();
+  std::array<int, kScreenHeight> rowMin;
+  std::array<int, kScreenHeight> rowMax;
+  rowMin.fill(kScreenWidth);
+  rowMax.fill(-1);
+  ForEachCirclePoint(cx, cy, radius, [&](int x, int y) {
+    if (y < 0 || y >= kScreenHeight) return;
+    rowMin[y] = std::min(rowMin[y], x);
+    rowMax[y] = std::max(rowMax[y], x);
+    if (x >= 0 && x < kScreenWidth && pixelSet.Add(x, y)) Apply(x, y, colour, state.mode);
+  });
+  if (!fill) return;
+  for (int y = 0; y < kScreenHeight; ++y) {
+    const int from = std::max(rowMin[y] + 1, 0);
+    const int to = std::min(rowMax[y] - 1, kScreenWidth - 1);
+    for (int x = from; x <= to; ++x)
+      if (!pixelSet.Has(x, y)) Apply(x, y, *fill, state.mode);
+  }
+}
+
+// The ring between two nested rectangles, row by row: every pixel of `outer`
+// not inside `inner` (which may be empty), each once.
+void Frame(int ox1, int oy1, int ox2, int oy2, int ix1, int iy1, int ix2, int iy2) {
+  const bool hollow = ix1 <= ix2 && iy1 <= iy2;
+  for (int y = std::max(oy1, 0); y <= std::min(oy2, kScreenHeight - 1); ++y) {
+    if (hollow && y >= iy1 && y <= iy2) {
+      Span(ox1, ix1 - 1, y, state.colour, state.mode);
+      Span(ix2 + 1, ox2, y, state.colour, state.mode);
+    } else {
+      Span(ox1, ox2, y, state.colour, state.mode);
+    }
+  }
+}
+
+}  // namespace
+
+void PlainLine(int x1, int y1, int x2, int y2, uint8_t colour) {
+  TheScreen().dirty = true;
+  ForEachLinePixel(x1, y1, x2, y2, false, TieRule{},
+                   [colour](int x, int y) { Apply(x, y, colour, WriteMode::Copy); });
+}
+
+void StrokeLine(int x1, int y1, int x2, int y2, uint8_t colour, long long pullX2,
+                long long pullY2) {
+  TheScreen().dirty = true;
+  uint8_t* const pixels = TheScreen().pixels.data();
+  ForEachLinePixel(x1, y1, x2, y2, false, TieRule{true, pullX2, pullY2},
+                   [pixels, colour](int x, int y) {
+                     pixels[static_cast<size_t>(y) * kScreenWidth + x] = colour;
+                   });
+}
+
+void PlainBlock(int x1, int y1, int x2, int y2, uint8_t colour) {
+  TheScreen().dirty = true;
+  if (x1 > x2) std::swap(x1, x2);
+  if (y1 > y2) std::swap(y1, y2);
+  x1 = std::max(x1, 0);
+  x2 = std::min(x2, kScreenWidth - 1);
+  y1 = std::max(y1, 0);
+  y2 = std::min(y2, kScreenHeight - 1);
+  if (x1 > x2 || y1 > y2) return;
+  const int gap =
+      kScreenWidth - (x2 - x1 + 1);  // pixels between one row's end and the next's start
+  if (gap > kMaxGap || y1 == y2) {
+    for (int y = y1; y <= y2; ++y) Span(x1, x2, y, colour, WriteMode::Copy);
+    return;
+  }
+  // A wide block is one long fill from its first pixel to its last, with the
+  // short gaps between its rows saved before and put back after: much
+  // faster than a fill per row, and what keeps a whole-screen redraw cheap.
+  static std::array<uint8_t, kMaxGap * kScreenHeight> saved;
+  uint8_t* const first = Row(y1) + x1;
+  uint8_t* gapStart = Row(y1) + x2 + 1;
+  uint8_t* store = saved.data();
+  for (int y = y1; y < y2; ++y, gapStart += kScreenWidth, store += gap)
+    CopyShort(store, gapStart, gap);
+  std::memset(first, colour, static_cast<size_t>(y2 - y1) * kScreenWidth + (x2 - x1 + 1));
+  gapStart = Row(y1) + x2 + 1;
+  store = saved.data();
+  for (int y = y1; y < y2; ++y, gapStart += kScreenWidth, store += gap)
+    CopyShort(gapStart, store, gap);
+}
+
+void OpenGraphicsScreen() {
+  Screen& screen = TheScreen();
+  screen.mode = Screen::Mode::Graphics;
+  screen.palette = kStandardColours;
+  screen.pixels.fill(0);
+  state = DrawState{};
+  screen.dirty = true;
+}
+
+void SetGamePalette() {
+  Screen& screen = TheScreen();
+  screen.palette = kStandardColours;
+  std::swap(screen.palette[0], screen.palette[7]);
+  screen.dirty = true;
+}
+
+void ClearScreen() {
+  TheScreen().pixels.fill(0);
+  TheScreen().dirty = true;
+}
+
+void SetColor(uint8_t colour) {
+  state.colour = colour & 0x0F;
+}
+uint8_t GetColor() {
+  return state.colour;
+}
+void SetFillColor(uint8_t colour) {
+  state.fill = colour & 0x0F;
+}
+void SetThickLines(bool thick) {
+  state.thick = thick;
+}
+void SetWriteMode(WriteMode mode) {
+  state.mode = mode;
+}
+
+void DrawLine(int x1, int y1, int x2, int y2) {
+  TheScreen().dirty = true;
+  ForEachLinePixel(x1, y1, x2, y2, state.thick, TieRule{},
+                   [](int x, int y) { Apply(x, y, state.colour, state.mode); });
+}
+
+// A thick outline is centred on the 1-pixel one, its corners filled square.
+void DrawRectangle(int x1, int y1, int x2, int y2) {
+  TheScreen().dirty = true;
+  if (x1 > x2) std::swap(x1, x2);
+  if (y1 > y2) std::swap(y1, y2);
+  const int half = state.thick ? 1 : 0;
+  const long long ox1 = static_cast<long long>(x1) - half, oy1 = static_cast<long long>(y1) - half;
+  const long long ox2 = static_cast<long long>(x2) + half, oy2 = static_cast<long long>(y2) + half;
+  const auto clamp = [](long long v) {
+    return static_cast<int>(std::clamp<long long>(v, -2, kScreenWidth + 2));
+  };
+  Frame(clamp(ox1), clamp(oy1), clamp(ox2), clamp(oy2), clamp(ox1 + 1 + 2 * half),
+        clamp(oy1 + 1 + 2 * half), clamp(ox2 - 1 - 2 * half), clamp(oy2 - 1 - 2 * half));
+}
+
+// Bars, images and single pixels always write in copy mode.
+void DrawBar(int x1, int y1, int x2, int y2) {
+  PlainBlock(x1, y1, x2, y2, state.fill);
+}
+
+void DrawCircle(int x, int y, int radius) {
+  Circle(x, y, radius, state.colour, nullptr);
+}
+
+void DrawFilledDisc(int x, int y, int radius) {
+  Circle(x, y, radius, state.colour, &state.fill);
+}
+
+void PutImage(int x, int y, const Image& image) {
+  TheScreen().dirty = true;
+  if (!image.pixels || image.width <= 0 || image.height <= 0) return;
+  const long long left = std::max<long long>(x, 0);
+  const long long right =
+      std::min<long long>(static_cast<long long>(x) + image.width - 1, kScreenWidth - 1);
+  if (left > right) return;
+  for (int row = 0; row < image.height; ++row) {
+    const long long sy = static_cast<long long>(y) + row;
+    if (sy < 0 || sy >= kScreenHeight) continue;
+    const uint8_t* source = image.pixels + static_cast<size_t>(row) * image.width + (left - x);
+    std::memcpy(Row(static_cast<int>(sy)) + left, source, static_cast<size_t>(right - left + 1));
+  }
+}
+
+void PutPixel(int x, int y, uint8_t colour) {
+  TheScreen().dirty = true;
+  if (OnScreen(x, y)) Row(y)[x] = colour & 0x0F;
+}
+
+uint8_t GetPixel(int x, int y) {
+  return OnScreen(x, y) ? Row(y)[x] : 0;
+}
+
+}  // namespace zeno
