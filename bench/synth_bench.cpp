@@ -1,0 +1,78 @@
+// What one second of speaker sound costs the audio thread. The counter
+// core_percent is the share of one core that rendering in real time takes.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "host/headless_host.h"
+#include "host/speaker_synth.h"
+#include "sound/note_player.h"
+#include "sound/tunes.h"
+#include "ui/platform.h"
+
+namespace zeno {
+namespace {
+
+constexpr int kRate = 48000;
+constexpr int kBuffer = 512;
+
+// Pushes one second of changes and renders it the way the audio callback does.
+void RenderOneSecond(benchmark::State& state, const std::vector<SpeakerEvent>& changes) {
+  std::vector<float> buffer(kBuffer);
+  const auto started = std::chrono::steady_clock::now();
+  for (auto _ : state) {
+    SpeakerSynth synth(kRate);
+    for (const SpeakerEvent& c : changes) synth.PushChange(c.atMicroseconds, c.hz);
+    for (int done = 0; done < kRate; done += kBuffer) {
+      synth.Render(buffer.data(), std::min(kBuffer, kRate - done));
+      benchmark::DoNotOptimize(buffer.data());
+    }
+  }
+  // Each iteration is one second of sound.
+  const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - started;
+  state.counters["core_percent"] = 100.0 * spent.count() / static_cast<double>(state.iterations());
+}
+
+// Ten seconds into the main theme, one second of it.
+std::vector<SpeakerEvent> MarchSecond() {
+  HeadlessHost host({{'k', 60000}});
+  BindHost(&host);
+  DelayFactor = 0.77;
+  IntroTheme();
+  BindHost(nullptr);
+  std::vector<SpeakerEvent> second;
+  for (const SpeakerEvent& e : host.speaker_log()) {
+    if (e.atMicroseconds >= 10000000 && e.atMicroseconds < 11000000) {
+      second.push_back({e.atMicroseconds - 10000000, e.hz});
+    }
+  }
+  return second;
+}
+
+// The busiest sound there is: the battle noise's untimed falls, 25 us a step.
+std::vector<SpeakerEvent> ScreamingFalls() {
+  std::vector<SpeakerEvent> changes;
+  for (uint64_t us = 0; us < 1000000; us += 25) {
+    changes.push_back({us, 2112 - static_cast<unsigned>(us / 25 % 1513)});
+  }
+  return changes;
+}
+
+void BM_SteadyHighTone(benchmark::State& state) {
+  RenderOneSecond(state, {{0, 3100}});
+}
+void BM_MarchingTheme(benchmark::State& state) {
+  RenderOneSecond(state, MarchSecond());
+}
+void BM_ScreamingFalls(benchmark::State& state) {
+  RenderOneSecond(state, ScreamingFalls());
+}
+
+BENCHMARK(BM_SteadyHighTone)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MarchingTheme)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScreamingFalls)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace zeno
