@@ -27,7 +27,7 @@ TEST_F(LayoutTest, StaticFramesTitleTurnBannerAndMessageLine) {
   EXPECT_EQ(Px(80, 392), kBlack);
   EXPECT_EQ(Px(80, 454), kBlack);
   EXPECT_EQ(Px(7, 420), kDarkGrey);
-  EXPECT_EQ(Px(80, 394), kDarkGrey);
+  EXPECT_EQ(Px(157, 420), kDarkGrey);
   EXPECT_EQ(Px(10, 420), kBlack);
   EXPECT_EQ(Px(155, 420), kBlack);
   for (auto [x, y] : {std::pair{7, 394}, {7, 452}, {158, 452}, {158, 394}})

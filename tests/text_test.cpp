@@ -88,10 +88,10 @@ TEST_F(GraphicsTextTest, RatioLastsUntilAStepIsSet) {
   SetTextStyle(TextFont::SansSerif, 4);
   const int natural = TextWidth("WIDTH");
   SetTextRatio(2, 1, 1, 1);
-  EXPECT_EQ(TextWidth("WIDTH"), 2 * natural);
+  EXPECT_NEAR(TextWidth("WIDTH"), 2 * natural, 1);
   SetTextStyle(TextFont::SansSerif, 4);
   EXPECT_EQ(TextWidth("WIDTH"), natural);
-  EXPECT_EQ(TextWidth("H"), 22);  // the advance of a Hershey H
+  EXPECT_EQ(TextWidth("H"), 19);  // the 22 units of a Hershey H, drawn 17/20 as wide
 }
 
 TEST_F(GraphicsTextTest, CentredTextSitsHalfItsWidthLeftOfTheLeftAlignedOne) {

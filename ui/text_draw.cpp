@@ -25,6 +25,9 @@ constexpr std::array<Fraction, 10> kStepScale = {
 // Font units to pixels at natural size: sans-serif capitals 21 px, small 6 px.
 constexpr Fraction kSansNatural = {1, 1};
 constexpr Fraction kSmallNatural = {2, 7};
+// The sans-serif face is drawn a little narrower than its strokes come, so the
+// game's name fits the title box and spans the set-up screen without leaving it.
+constexpr Fraction kSansNaturalWidth = {17, 20};
 constexpr int kCapHeight = kBaseLine - kCapTop;
 // Text is centred vertically on the box from the capitals' top to the descenders.
 constexpr int kBoxCentre = (kCapTop + kDescenderBottom) / 2;
@@ -56,9 +59,10 @@ struct StrokeScale {
 StrokeScale CurrentStrokeScale() {
   const bool sans = style.font == TextFont::SansSerif;
   const Fraction natural = sans ? kSansNatural : kSmallNatural;
+  const Fraction naturalWidth = sans ? kSansNaturalWidth : kSmallNatural;
   const Fraction fx = style.useRatio ? style.width : kStepScale[style.step - 1];
   const Fraction fy = style.useRatio ? style.height : kStepScale[style.step - 1];
-  return {sans ? kSansSerifStrokes : kSmallStrokes, Times(natural, fx), Times(natural, fy)};
+  return {sans ? kSansSerifStrokes : kSmallStrokes, Times(naturalWidth, fx), Times(natural, fy)};
 }
 
 const StrokeGlyph& GlyphOf(const StrokeFont& font, char ch) {
