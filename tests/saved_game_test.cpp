@@ -16,16 +16,21 @@ const std::string kMenu = "GAME PHASE:  E[X]IT  [N]EW GAME  [R]ESTORE  [S]AVE  [
 
 std::string Bytes(const std::vector<uint8_t>& v) { return std::string(v.begin(), v.end()); }
 
+// Two turns of a new three-player game in which nobody launches.
+const std::string kTwoTurns = "D" "DDDDDDDDD" "D" "DDDDDDDDD";
+
 // A three-player game in its game-phase menu after two turns, as saved bytes.
 std::string SavedThreePlayerGame() {
-  auto run = RunGame({.keys = "xNN3DqD", .clock = "08:15:00.00"});
+  auto run = RunGame({.keys = "xNN3" + kTwoTurns, .clock = "08:15:00.00"});
+  EXPECT_EQ(run.messages.back(), kMenu);
   return Bytes(run.state);
 }
 
 TEST(SavedGame, SaveWritesTheStateAndAsksToQuit) {
-  auto run = RunGame({.keys = "xNN3DqDSkN"});
-  EXPECT_EQ(run.messages,
-            (Messages{kMenu, kMenu, kMenu, kMenu, "GAME HAS BEEN SAVED", "QUIT GAME?", kMenu}));
+  auto run = RunGame({.keys = "xNN3" + kTwoTurns + "SkN"});
+  ASSERT_GE(run.messages.size(), 4u);
+  EXPECT_EQ(Messages(run.messages.end() - 4, run.messages.end()),
+            (Messages{kMenu, "GAME HAS BEEN SAVED", "QUIT GAME?", kMenu}));
   std::string file = run.File("Zenos.sav");
   ASSERT_EQ(file.size(), 2480u);
   EXPECT_TRUE(file == Bytes(run.state));

@@ -12,6 +12,12 @@ using Messages = std::vector<std::string>;
 const std::string kMenu = "GAME PHASE:  E[X]IT  [N]EW GAME  [R]ESTORE  [S]AVE  [T]OGGLE SOUND  [D]ONE";
 // The key that ends the intro, no sound, no restore.
 const std::string kStart = "xNN";
+// Ends each player's production, launch and landing phases of a new game's turn.
+std::string PlayerTurns(int players) {
+  std::string keys;
+  for (int p = 0; p < players; ++p) keys += "DDD";
+  return keys;
+}
 
 TEST(SetUp, RefusedPlayerCountsStartTheQuestionsOver) {
   struct Case {
@@ -57,20 +63,22 @@ TEST(SetUp, DoneStartsTheNextTurnAlsoAsAnAnswer) {
     EXPECT_EQ(run.Save().TurnNumber, 1);
     EXPECT_EQ(run.console, "");
   }
-  auto twoTurns = RunGame({.keys = kStart + "2DqD"});
+  auto twoTurns = RunGame({.keys = kStart + "2D" + PlayerTurns(2) + "qD"});
   EXPECT_EQ(twoTurns.Save().TurnNumber, 2);
 }
 
 TEST(SetUp, NewGameFromTheMenuAsksEverythingAgain) {
   // "Y" to NEW GAME? leaves the screen until one more key, then the set-up questions.
-  auto run = RunGame({.keys = kStart + "2DNYkNN4"});
+  const std::string firstTurn = "2D" + PlayerTurns(2);
+  auto run = RunGame({.keys = kStart + firstTurn + "NYkNN4"});
   DecodedSave save = run.Save();
   EXPECT_EQ(save.PlayerCount, 4);
   EXPECT_EQ(save.TurnNumber, 0);
-  EXPECT_EQ(run.messages, (Messages{kMenu, kMenu, "NEW GAME?", kMenu}));
+  ASSERT_GE(run.messages.size(), 3u);
+  EXPECT_EQ(Messages(run.messages.end() - 3, run.messages.end()), (Messages{kMenu, "NEW GAME?", kMenu}));
 
   // A refused count on the way keeps the old game; the screen keeps coming back.
-  auto refused = RunGame({.keys = kStart + "2DNYkNN9"});
+  auto refused = RunGame({.keys = kStart + firstTurn + "NYkNN9"});
   EXPECT_EQ(refused.Save().TurnNumber, 1);
   EXPECT_EQ(refused.Save().PlayerCount, 9);
 }

@@ -1,0 +1,28 @@
+// Counts that stop at their limits instead of wrapping: unit counts at 65535
+// where cargo is added, planet counts between 0 and 255.
+#pragma once
+
+#include <cstdint>
+#include <limits>
+
+#include "game/game_state.h"
+
+namespace zeno {
+
+inline uint16_t AddUnits(uint16_t a, uint16_t b) {
+  const uint32_t sum = uint32_t{a} + b;
+  return sum > std::numeric_limits<uint16_t>::max() ? std::numeric_limits<uint16_t>::max()
+                                                    : static_cast<uint16_t>(sum);
+}
+
+inline void RaisePlanetCount(int player) {
+  uint8_t& count = Game.PlanetCount[player];
+  if (count < std::numeric_limits<uint8_t>::max()) ++count;
+}
+
+inline void LowerPlanetCount(int player) {
+  uint8_t& count = Game.PlanetCount[player];
+  if (count > 0) --count;
+}
+
+}  // namespace zeno

@@ -1,0 +1,102 @@
+#include "game/production.h"
+
+#include <cstdint>
+
+#include "game/counts.h"
+#include "game/phases.h"
+#include "game/query.h"
+#include "game/random.h"
+#include "game/start_sector.h"
+#include "ui/display.h"
+
+namespace zeno {
+
+namespace {
+
+constexpr uint8_t kNotACommand = 'z';  // the production menu's neutral LastKey
+
+bool IsOwn(const Sector& s) {
+  return s.Owner == OwnerCode(Game.CurrentPlayer);
+}
+
+}  // namespace
+
+// Counts stop at 65535 instead of wrapping.
+void ProduceSector(Sector& s) {
+  switch (s.ProductionChoice) {
+    case kProduceBattleFleets:
+      s.BattleFleets = AddUnits(s.BattleFleets, s.ProductionLevel);
+      break;
+    case kProduceWeaponsPlatforms:
+      s.WeaponsPlatforms = AddUnits(s.WeaponsPlatforms, s.ProductionLevel);
+      break;
+    case kProduceDefenseBases:
+      s.DefenseBases = AddUnits(s.DefenseBases, s.ProductionLevel);
+      break;
+    case kProduceProductionLevel:
+      if (s.ProductionLevel < s.ResourceLevel)
+        ++s.ProductionLevel;
+      else
+        SetProductionChoice(s, kProduceNothing);  // the ceiling is reached: build nothing more
+      break;
+    default:
+      break;
+  }
+}
+
+void NeutralProduction() {
+  ForEachSectorInStepOrder([](Sector& s) {
+    if (s.Owner != kNeutral) return;
+    ProduceSector(s);
+    // Below its ceiling a neutral sector first raises its level; at the
+    // ceiling it builds fleets or bases with even odds.
+    if (s.ProductionLevel < s.ResourceLevel)
+      SetProductionChoice(s, kProduceProductionLevel);
+    else
+      SetProductionChoice(s, Roll(2) == 1 ? kProduceBattleFleets : kProduceDefenseBases);
+  });
+}
+
+void ProductionPhase() {
+  DrawBanner();
+  SetColor(kWhite);
+  // Production comes first, so a choice made in this phase counts from the next turn.
+  ForEachSectorInStepOrder([](Sector& s) {
+    if (IsOwn(s)) ProduceSector(s);
+  });
+  Game.LastKey = kNotACommand;
+  while (Game.LastKey != 'D') {
+    DrawBanner();
+    ShowMessage("PRODUCTION PHASE:  [S]ET PRODUCTION  [Q]UERY  [D]ONE");
+    ReadCommandKey();
+    if (Game.LastKey == 'Q') {
+      QueryMenu();
+      Game.LastKey = kNotACommand;
+    } else if (Game.LastKey == 'S') {
+      SetProduction();
+    }
+  }
+}
+
+void SetProduction() {
+  ShowMessage(
+      "SET PRODUCTION: [1] BATTLE FLEETS  [2] WEAPONS PLATFORMS  [3] DEFENSE BASES  [4] PRODUCTION "
+      "LEVELS  [D]ONE");
+  // A player who owns no sector sees its home sector and can change nothing.
+  SectorCoord cursor = OwnStartSector().value_or(HomeSector());
+  do {
+    HighlightSector(cursor.Row, cursor.Column, cursor.Level);
+    ShowSectorPanel(cursor.Row, cursor.Column, cursor.Level);
+    Game.LastKey = UpperCase(ReadKey());
+    UnhighlightSector(cursor.Row, cursor.Column, cursor.Level);
+    Sector& sector = Game.SectorAt(cursor);
+    if (Game.LastKey == 0) {
+      OwnSectorNavigate(cursor, ReadKey());
+    } else if (Game.LastKey >= '1' && Game.LastKey <= '4' && IsOwn(sector)) {
+      SetProductionChoice(sector, Game.LastKey - '0');
+    }
+  } while (Game.LastKey != 'D');
+  Game.LastKey = kNoCommandKey;
+}
+
+}  // namespace zeno

@@ -1,0 +1,18 @@
+#include "game/start_sector.h"
+
+#include "ui/cursor.h"
+
+namespace zeno {
+
+std::optional<SectorCoord> OwnStartSector() {
+  const char own = OwnerCode(Game.CurrentPlayer);
+  const SectorCoord home = HomeSector();
+  if (!home.IsNone() && Game.SectorAt(home).Owner == own) return home;
+  std::optional<SectorCoord> first;
+  ForEachSectorInStepOrder([&](const Sector& s) {
+    if (!first && s.Owner == own) first = s.Coord();
+  });
+  return first;
+}
+
+}  // namespace zeno

@@ -1,0 +1,87 @@
+// The game rules of arrivals, rebellions and eliminations run in-process on a
+// hand-made game state, with a test host that supplies the keys and records
+// the messages; plus the one step a launch leaves behind: a ship in flight.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/game_state.h"
+#include "host/headless_host.h"
+#include "host/key_script.h"
+#include "support/game_fixture.h"
+#include "ui/graphics.h"
+#include "ui/platform.h"
+
+namespace zeno::testing {
+
+using Messages = std::vector<std::string>;
+
+// Ship `slot` of `player` in flight from `origin` to `destination` (sector
+// names), carrying the cargo and arriving in `arrival`.
+inline void SendShip(GameState& g, int player, int slot, int origin, int destination,
+                     uint16_t fleets, uint16_t weapons, int16_t arrival) {
+  Mothership& m = g.Ships[player][slot];
+  m.Origin = CoordNamed(origin);
+  m.Destination = CoordNamed(destination);
+  m.BattleFleets = fleets;
+  m.WeaponsPlatforms = weapons;
+  m.ArrivalTurn = arrival;
+  m.WarpTurn = 1;
+}
+
+// A docked record: no voyage, no cargo.
+inline bool Docked(const Mothership& m) {
+  return m.WarpTurn == 0 && m.ArrivalTurn == 0 && m.Origin.IsNone() && m.Destination.IsNone() &&
+         m.BattleFleets == 0 && m.WeaponsPlatforms == 0;
+}
+
+class InProcessGame : public ::testing::Test {
+ protected:
+  void TearDown() override { BindHost(nullptr); }
+
+  // Makes `state` the game with `player` current and the sound setting, and
+  // binds a host whose keys are `keys` and whose clock starts at `clock`
+  // (hundredths of a second since midnight).
+  void Begin(const GameState& state, int player, std::string_view keys, bool sound = false,
+             uint32_t clock = 0) {
+    Game = state;
+    Game.CurrentPlayer = static_cast<uint8_t>(player);
+    Game.SoundFlag = sound ? 'y' : 'n';
+    KeyScriptResult parsed = ParseKeyScript(keys);
+    ASSERT_EQ(parsed.error, "");
+    host_ = std::make_unique<HeadlessHost>(parsed.keys, clock);
+    BindHost(host_.get());
+    OpenGraphicsScreen();
+    SetTextJustify(HJustify::Centre, VJustify::Centre);
+  }
+
+  // Runs `step`; false when it asked for more keys than the script holds.
+  static bool Completes(const std::function<void()>& step) {
+    try {
+      step();
+      return true;
+    } catch (const ProgramExit&) {
+      return false;
+    }
+  }
+
+  Messages Shown() const {
+    Messages out;
+    for (const TraceEvent& e : host_->trace())
+      if (e.kind == TraceEvent::Kind::Message) out.push_back(e.text);
+    return out;
+  }
+  size_t KeysLeft() const { return host_->keys_left(); }
+  HeadlessHost& host() { return *host_; }
+
+ private:
+  std::unique_ptr<HeadlessHost> host_;
+};
+
+}  // namespace zeno::testing

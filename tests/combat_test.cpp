@@ -1,0 +1,275 @@
+// The battle: every branch of the exchange sequence on plain records, then the
+// arrival's outcomes on a game state: capture, failed attack, friendly landing.
+#include "game/combat.h"
+
+#include <gtest/gtest.h>
+
+#include "arrival_fixture.h"
+#include "game/random.h"
+
+namespace zeno {
+namespace {
+
+using namespace testing;
+
+struct Forces {
+  uint16_t fleets = 0, weapons = 0, bases = 0;
+};
+
+struct BattleCase {
+  const char* name;
+  Forces ship;    // bases unused
+  Forces sector;  // before
+  BattleOutcome outcome;
+  Forces shipAfter;
+  Forces sectorAfter;
+};
+
+TEST(Battle, EveryBranchEndsAsTheExchangesDecide) {
+  using enum BattleOutcome;
+  const BattleCase cases[] = {
+      // Fleets meet fleets first; an attacker left with nothing has failed.
+      {"fleets lost to fleets", {5, 0}, {10, 0, 0}, Failed, {}, {5, 0, 0}},
+      {"mutual wipe-out is no capture", {5, 0}, {5, 0, 0}, Failed, {}, {0, 0, 0}},
+      // The sector keeps fleets: the platforms fight on alone.
+      {"last platform lost without loss to the fleets", {0, 3}, {5, 0, 0}, Failed, {}, {4, 0, 0}},
+      {"platforms lost to platforms", {2, 10}, {4, 8, 0}, Failed, {}, {0, 2, 0}},
+      {"platforms lost to bases", {0, 10}, {2, 2, 20}, Failed, {}, {0, 0, 12}},
+      {"platforms take the last base without loss", {0, 10}, {2, 2, 5}, Captured, {0, 2}, {}},
+      // The sector's fleets are gone; the ship's fleets fall on its platforms.
+      {"worked example: fleets spent, platforms finish", {4, 4}, {2, 6, 1}, Captured, {0, 2}, {}},
+      {"fleets spent, platforms lost to platforms", {4, 1}, {2, 6, 1}, Failed, {}, {0, 1, 1}},
+      {"fleets spent, platforms lost to bases", {4, 3}, {2, 6, 10}, Failed, {}, {0, 0, 8}},
+      {"last fleet and two platforms go together", {1, 0}, {0, 2, 0}, Failed, {}, {0, 0, 0}},
+      {"single platform lost without loss to the fleets", {3, 0}, {0, 3, 0}, Captured, {2, 0}, {}},
+      // Only bases are left: platforms first, then fleets.
+      {"platforms alone take the bases", {10, 5}, {0, 0, 8}, Captured, {10, 1}, {}},
+      {"worked example: 10 fleets on 5 bases", {10, 0}, {0, 0, 5}, Captured, {0, 0}, {}},
+      {"worked example: 9 fleets on 5 bases", {9, 0}, {0, 0, 5}, Failed, {}, {0, 0, 1}},
+      {"worked example: 3 platforms on 5 bases", {0, 3}, {0, 0, 5}, Captured, {0, 1}, {}},
+      {"platforms weaken the bases, fleets finish", {10, 2}, {0, 0, 7}, Captured, {4, 0}, {}},
+      {"empty sector taken by one fleet", {1, 0}, {0, 0, 0}, Captured, {1, 0}, {}},
+      {"full sixteen-bit counts", {65535, 65535}, {65535, 65535, 65535}, Failed, {}, {0, 0, 65535}},
+  };
+  for (const BattleCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Sector sector;
+    sector.BattleFleets = c.sector.fleets;
+    sector.WeaponsPlatforms = c.sector.weapons;
+    sector.DefenseBases = c.sector.bases;
+    Mothership ship;
+    ship.BattleFleets = c.ship.fleets;
+    ship.WeaponsPlatforms = c.ship.weapons;
+
+    EXPECT_EQ(ResolveBattle(sector, ship), c.outcome);
+    EXPECT_EQ(ship.BattleFleets, c.shipAfter.fleets);
+    EXPECT_EQ(ship.WeaponsPlatforms, c.shipAfter.weapons);
+    EXPECT_EQ(sector.BattleFleets, c.sectorAfter.fleets);
+    EXPECT_EQ(sector.WeaponsPlatforms, c.sectorAfter.weapons);
+    EXPECT_EQ(sector.DefenseBases, c.sectorAfter.bases);
+  }
+}
+
+TEST(Battle, SingleUnitRulesOfEachStep) {
+  // (attacker, defender) before and after one step, attacker being the ship's units.
+  struct Step {
+    const char* name;
+    void (*run)(Sector&, Mothership&);
+    uint16_t Sector::*defender;
+    uint16_t Mothership::*attacker;
+    uint16_t a, d, aAfter, dAfter;
+  };
+  const Step steps[] = {
+      {"FleetDuel", FleetDuel, &Sector::BattleFleets, &Mothership::BattleFleets, 7, 3, 4, 0},
+      {"PlatformDuel", PlatformDuel, &Sector::WeaponsPlatforms, &Mothership::WeaponsPlatforms, 2, 9,
+       0, 7},
+      {"PlatformsOnFleets", PlatformsOnFleets, &Sector::BattleFleets, &Mothership::WeaponsPlatforms,
+       5, 9, 0, 7},  // 5-9, 3-8, 1-7, then the last platform falls alone
+      {"PlatformsOnBases", PlatformsOnBases, &Sector::DefenseBases, &Mothership::WeaponsPlatforms,
+       9, 5, 7, 0},  // 9-5, 8-3, 7-1, then the last base falls alone
+      {"FleetsOnBases", FleetsOnBases, &Sector::DefenseBases, &Mothership::BattleFleets, 4, 3, 0,
+       1},
+      {"FleetsOnPlatforms", FleetsOnPlatforms, &Sector::WeaponsPlatforms, &Mothership::BattleFleets,
+       6, 3, 5, 0},  // 6-3, 5-1, then the last platform falls alone
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.name);
+    Sector sector;
+    Mothership ship;
+    sector.*s.defender = s.d;
+    ship.*s.attacker = s.a;
+    s.run(sector, ship);
+    EXPECT_EQ(ship.*s.attacker, s.aAfter);
+    EXPECT_EQ(sector.*s.defender, s.dAfter);
+  }
+}
+
+class ArrivalOutcome : public InProcessGame {
+ protected:
+  // A two-player game in turn 5 with player 1's ship 1 carrying the cargo to "232".
+  static GameState ShipBoundFor232(uint16_t fleets, uint16_t weapons) {
+    GameState g = MakeGame(2, 5);
+    SendShip(g, 1, 1, 111, 232, fleets, weapons, 5);
+    return g;
+  }
+  static void Land(int slot = 1) { LandMothership(CoordNamed(232), slot); }
+  static Sector& At232() { return Game.SectorAt(CoordNamed(232)); }
+};
+
+TEST_F(ArrivalOutcome, CaptureOfANeutralSector) {
+  // 100 fleets: 50 fall to the sector's 50 fleets, 40 to its 20 bases.
+  Begin(ShipBoundFor232(100, 0), 1, "k");
+  SeedRandom(4321);
+  const uint32_t level = RandomDraw(kNeutralLevel);
+  SeedRandom(4321);
+  ASSERT_TRUE(Completes([] { Land(); }));
+
+  EXPECT_EQ(Shown(), Messages{"MOTHERSHIP TERRA I CAPTURED PLANET AT SECTOR 232"});
+  EXPECT_EQ(KeysLeft(), 0u) << "the message waits for a key without sound";
+  const Sector& s = At232();
+  EXPECT_EQ(s.Owner, 't');
+  EXPECT_EQ(s.BattleFleets, 10);
+  EXPECT_EQ(s.WeaponsPlatforms, 0);
+  EXPECT_EQ(s.DefenseBases, 0);
+  EXPECT_EQ(s.ResourceLevel, kNeutralLevel);
+  EXPECT_EQ(s.ProductionLevel, level);
+  EXPECT_EQ(s.ProductionChoice, kProduceNothing);
+  EXPECT_EQ(s.ProductionCode.Str(), "NA");
+  EXPECT_EQ(Game.PlanetCount[1], 2);
+  EXPECT_EQ(Game.PlanetCount[2], 1);
+  EXPECT_EQ(Game.HomeCaptured, 0);
+  EXPECT_TRUE(Docked(Game.Ships[1][1]));
+}
+
+TEST_F(ArrivalOutcome, CaptureLowersTheProductionLevel) {
+  for (uint8_t before : {0, 1, 2, 10}) {
+    for (uint32_t seed : {1u, 99u, 123256u}) {
+      SCOPED_TRACE(::testing::Message() << "level " << int{before} << " seed " << seed);
+      GameState g = ShipBoundFor232(1000, 0);
+      SectorNamed(g, 232).ProductionLevel = before;
+      Begin(g, 1, "k");
+      SeedRandom(seed);
+      const uint32_t drawn = RandomDraw(before);
+      SeedRandom(seed);
+      ASSERT_TRUE(Completes([] { Land(); }));
+      EXPECT_EQ(At232().ProductionLevel, drawn);
+      if (before <= 1)
+        EXPECT_EQ(At232().ProductionLevel, 0);
+      else
+        EXPECT_LT(At232().ProductionLevel, before);
+    }
+  }
+}
+
+TEST_F(ArrivalOutcome, PlanetCountsOfACaptureNeverWrap) {
+  struct Case {
+    uint8_t mine, theirs, mineAfter, theirsAfter;
+  };
+  for (const Case& c : {Case{1, 3, 2, 2}, Case{255, 3, 255, 2}, Case{4, 0, 5, 0}}) {
+    SCOPED_TRACE(::testing::Message() << int{c.mine} << " and " << int{c.theirs});
+    GameState g = ShipBoundFor232(1000, 0);
+    GiveSector(g, 232, 2);
+    g.PlanetCount[1] = c.mine;
+    g.PlanetCount[2] = c.theirs;
+    Begin(g, 1, "k");
+    ASSERT_TRUE(Completes([] { Land(); }));
+    EXPECT_EQ(At232().Owner, 't');
+    EXPECT_EQ(Game.PlanetCount[1], c.mineAfter);
+    EXPECT_EQ(Game.PlanetCount[2], c.theirsAfter);
+  }
+}
+
+TEST_F(ArrivalOutcome, FailedAttackDocksTheShipAndLeavesTheSectorItsOwn) {
+  GameState g = ShipBoundFor232(10, 0);
+  GiveSector(g, 232, 2);
+  Begin(g, 1, "k");
+  ASSERT_TRUE(Completes([] { Land(); }));
+  EXPECT_EQ(Shown(), Messages{"ATTACK FAILED!  LANDING UNSUCCESSFUL"});
+  EXPECT_EQ(KeysLeft(), 0u);
+  const Sector& s = At232();
+  EXPECT_EQ(s.Owner, 'g');
+  EXPECT_EQ(s.BattleFleets, 40);
+  EXPECT_EQ(s.DefenseBases, 20);
+  EXPECT_EQ(s.ProductionLevel, kNeutralLevel);
+  EXPECT_EQ(s.ProductionCode.Str(), "BF");
+  EXPECT_EQ(Game.PlanetCount[1], 1);
+  EXPECT_EQ(Game.PlanetCount[2], 1);
+  EXPECT_TRUE(Docked(Game.Ships[1][1]));
+}
+
+TEST_F(ArrivalOutcome, FriendlyLandingAddsTheCargoUpTo65535) {
+  GameState g = ShipBoundFor232(1000, 7);
+  GiveSector(g, 232, 1);
+  SectorNamed(g, 232).BattleFleets = 65000;
+  Begin(g, 1, "k");
+  ASSERT_TRUE(Completes([] { Land(); }));
+  EXPECT_EQ(Shown(), Messages{"MOTHERSHIP TERRA I SUCCESSFULLY LANDED AT SECTOR 232"});
+  EXPECT_EQ(KeysLeft(), 0u);
+  const Sector& s = At232();
+  EXPECT_EQ(s.BattleFleets, 65535);
+  EXPECT_EQ(s.WeaponsPlatforms, 7);
+  EXPECT_EQ(s.DefenseBases, 20);
+  EXPECT_EQ(s.ProductionLevel, kNeutralLevel);
+  EXPECT_EQ(s.ProductionCode.Str(), "BF");
+  EXPECT_EQ(Game.PlanetCount[1], 1);
+  EXPECT_TRUE(Docked(Game.Ships[1][1]));
+}
+
+TEST_F(ArrivalOutcome, CombinedForceHasItsOwnMessages) {
+  struct Case {
+    int owner;
+    uint16_t fleets;
+    std::string message;
+  };
+  for (const Case& c : {Case{1, 5, "COMBINED LANDING SUCCESSFUL AT SECTOR 232"},
+                        Case{0, 500, "COMBINED ASSAULT SUCCESSFUL AT SECTOR 232"},
+                        Case{0, 5, "ATTACK FAILED!  LANDING UNSUCCESSFUL"}}) {
+    SCOPED_TRACE(c.message);
+    GameState g = MakeGame(2, 5);
+    GiveSector(g, 232, c.owner);
+    g.Ships[1][kCombinedForceSlot].Destination = CoordNamed(232);
+    g.Ships[1][kCombinedForceSlot].BattleFleets = c.fleets;
+    Begin(g, 1, "k");
+    ASSERT_TRUE(Completes([] { Land(kCombinedForceSlot); }));
+    EXPECT_EQ(Shown(), Messages{c.message});
+    EXPECT_TRUE(Docked(Game.Ships[1][kCombinedForceSlot]));
+  }
+}
+
+TEST_F(ArrivalOutcome, WithSoundTheBattleIsAnnouncedAndTheCaptureNeedsNoKey) {
+  struct Case {
+    const char* name;
+    uint16_t fleets;
+    bool home;
+    Messages outcome;
+    size_t keysUsed;
+  };
+  const Case cases[] = {
+      {"capture", 100, false, {"MOTHERSHIP TERRA I CAPTURED PLANET AT SECTOR 232"}, 0},
+      {"capture of a home", 100, true, {"MOTHERSHIP TERRA I CAPTURED PLANET AT SECTOR 232"}, 0},
+      {"failure", 10, false, {"ATTACK FAILED!  LANDING UNSUCCESSFUL"}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameState g = ShipBoundFor232(c.fleets, 0);
+    if (c.home) SectorNamed(g, 232).HomeMark = 'g';
+    // A spare key stays waiting, as pieces with key tests look for one.
+    Begin(g, 1, "kk", true);
+    ASSERT_TRUE(Completes([] { Land(); }));
+    Messages expected = {"DROPPING TO IMPULSE POWER...", "BATTLE RAGES AT SECTOR 232!"};
+    expected.insert(expected.end(), c.outcome.begin(), c.outcome.end());
+    EXPECT_EQ(Shown(), expected);
+    EXPECT_EQ(KeysLeft(), 2 - c.keysUsed);
+    EXPECT_EQ(Game.HomeCaptured, c.home ? 1 : 0);
+  }
+
+  GameState friendly = ShipBoundFor232(10, 0);
+  GiveSector(friendly, 232, 1);
+  Begin(friendly, 1, "kk", true);
+  ASSERT_TRUE(Completes([] { Land(); }));
+  EXPECT_EQ(Shown(), Messages{"MOTHERSHIP TERRA I SUCCESSFULLY LANDED AT SECTOR 232"});
+  EXPECT_EQ(KeysLeft(), 1u);
+}
+
+}  // namespace
+}  // namespace zeno

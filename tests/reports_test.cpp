@@ -1,0 +1,158 @@
+// The printed reports, character for character, from games made for the test
+// and printed through the query menu.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "support/game_fixture.h"
+
+namespace zeno {
+namespace {
+
+using namespace testing;
+
+std::string Dashes(int n) {
+  return std::string(static_cast<size_t>(n), '-');
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  return text;
+}
+
+// Player 1 in turn 7 with three sectors, a count that passes 65535 in the
+// totals, a docked ship with cargo and ship 3 in flight.
+GameState PlayerOneGame() {
+  GameState game = MakeGame(2, 6);
+  GiveSector(game, 232, 1);
+  SetProductionChoice(SectorNamed(game, 232), kProduceWeaponsPlatforms);
+  Sector& far = SectorNamed(game, 423);
+  far.Owner = 't';
+  far.BattleFleets = 65000;
+  far.DefenseBases = 40000;
+  far.ResourceLevel = 8;
+  far.ProductionLevel = 6;
+  SetProductionChoice(far, kProduceProductionLevel);
+  game.PlanetCount[1] = 3;
+  game.Ships[1][1].BattleFleets = 77;  // docked: never printed
+  Mothership& flying = game.Ships[1][3];
+  flying.Origin = CoordNamed(111);
+  flying.Destination = CoordNamed(553);
+  flying.ArrivalTurn = 14;
+  flying.WarpTurn = 2;  // 3 once player 1's turn has begun
+  flying.BattleFleets = 1234;
+  flying.WeaponsPlatforms = 56;
+  return game;
+}
+
+std::string Print(const GameState& game, const std::string& report) {
+  auto run = RunGame(RunFrom(game, "DQRY" + report));
+  return run.File("Zenos.prn");
+}
+
+TEST(Reports, PlayerReport) {
+  const std::string expected = Joined({
+      Dashes(66),
+      "ZENOSPHERE!  PLAYER REPORT:  TERRAN FEDERATION        TURN:    7",
+      Dashes(66),
+      "SECTOR       BF       WP       PD       RL       PL       CP",
+      Dashes(66),
+      " 111       5000      500      100       10       10       BF",
+      Dashes(66),
+      " 232         50        5       20        5        5       WP",
+      Dashes(66),
+      Dashes(66),
+      " 423      65000        0    40000        8        7       PL",
+      Dashes(66),
+      Dashes(66),
+      "TOTALS:   70050      505    40120       23       22    PLANETS:  3",
+      Dashes(79),
+      "TERRA III   ORIG: 111  DEST: 553  ETA:   14   WARP:  3   BF:  1234   WP:    56",
+      Dashes(79),
+  });
+  EXPECT_EQ(Print(PlayerOneGame(), "P"), expected);
+}
+
+TEST(Reports, PlayerReportWithoutSectorsOrShipsInFlight) {
+  GameState game = MakeGame(2, 6);
+  GiveSector(game, 111, 0);  // the home sector has rebelled
+  game.PlanetCount[1] = 2;   // the stored count is printed, not a count of the lines
+  std::vector<std::string> lines = {
+      Dashes(66), "ZENOSPHERE!  PLAYER REPORT:  TERRAN FEDERATION        TURN:    7", Dashes(66),
+      "SECTOR       BF       WP       PD       RL       PL       CP"};
+  lines.insert(lines.end(), 6, Dashes(66));
+  lines.push_back("TOTALS:       0        0        0        0        0    PLANETS:  2");
+  EXPECT_EQ(Print(game, "P"), Joined(lines));
+}
+
+TEST(Reports, GorreanShipLinesAreOneCharacterLonger) {
+  GameState game = MakeGame(2, 6);
+  game.PlayerStatus[1] = 'x';  // player 2 has the first player turn
+  GiveSector(game, 111, 0);
+  Mothership& ship = game.Ships[2][2];
+  ship.Origin = CoordNamed(553);
+  ship.Destination = CoordNamed(111);
+  ship.ArrivalTurn = 16;
+  ship.WarpTurn = 1;
+  ship.WeaponsPlatforms = 65535;
+  const std::string printed = Print(game, "P");
+  const std::string shipLine =
+      "GORREA II    ORIG: 553  DEST: 111  ETA:   16   WARP:  2   BF:     0   WP: 65535";
+  EXPECT_EQ(shipLine.size(), 79u);
+  EXPECT_TRUE(printed.starts_with(
+      Dashes(66) + "\r\n" + "ZENOSPHERE!  PLAYER REPORT:  GORREAN EMPIRE           TURN:    7"))
+      << printed;
+  EXPECT_TRUE(printed.ends_with(Dashes(79) + "\r\n" + shipLine + "\r\n" + Dashes(79) + "\r\n"))
+      << printed;
+}
+
+// The sector line, written with the C library's own formatting.
+std::string SectorLine(const Sector& s) {
+  char line[64];
+  std::snprintf(line, sizeof line, " %d%d%d    %c %5u %5u %5u    %2u    %2u    %s", s.Row, s.Column,
+                s.Level, s.Owner - 'a' + 'A', s.BattleFleets, s.WeaponsPlatforms, s.DefenseBases,
+                s.ResourceLevel, s.ProductionLevel, s.ProductionCode.Str().c_str());
+  return line;
+}
+
+TEST(Reports, SectorReport) {
+  auto run = RunGame(RunFrom(PlayerOneGame(), "DQRYF"));
+  const DecodedSave save = run.Save();  // the query changes nothing: this is what was printed
+  const std::string heading = "SECTOR  AL   BF    WP    PD    RL    PL    CP";
+  std::vector<std::string> lines = {Dashes(39), "ZENOSPHERE!  SECTOR REPORT:  TURN 7", Dashes(39)};
+  for (int r = 1; r <= kRows; ++r) {
+    if (r == 4) {
+      lines.insert(lines.end(), 6, "");
+      lines.insert(lines.end(), {Dashes(26), "ZENOSPHERE!  SECTOR REPORT", Dashes(26)});
+    }
+    lines.insert(lines.end(), {"", "", Dashes(45), heading, Dashes(45)});
+    for (int c = 1; c <= kColumns; ++c)
+      for (int l = 1; l <= kLevels; ++l) lines.push_back(SectorLine(save.Sectors[r][c][l]));
+  }
+  ASSERT_EQ(lines.size(), 112u);
+  const std::string printed = run.File("Zenos.prn");
+  EXPECT_EQ(printed, Joined(lines));
+
+  // A few lines as they stand on paper.
+  for (const std::string line : {" 111    T  5000   500   100    10    10    BF",
+                                 " 423    T 65000     0 40000     8     7    PL",
+                                 " 553    G  4990   500   100    10    10    BF"})
+    EXPECT_NE(printed.find("\r\n" + line + "\r\n"), std::string::npos) << line;
+  // A neutral sector shows "N" and its forces as stored.
+  const Sector& neutral = SectorNamed(save, 343);
+  EXPECT_EQ(neutral.Owner, 'n');
+  EXPECT_NE(printed.find("\r\n 343    N    55     0    20     5     5    " +
+                         neutral.ProductionCode.Str() + "\r\n"),
+            std::string::npos);
+}
+
+TEST(Reports, TurnNumbersKeepTheirFirstFourCharacters) {
+  const GameState game = MakeGame(2, 12344);
+  EXPECT_TRUE(
+      Print(game, "F").starts_with(Dashes(39) + "\r\nZENOSPHERE!  SECTOR REPORT:  TURN 1234\r\n"));
+  EXPECT_NE(Print(game, "P").find("TERRAN FEDERATION        TURN:  1234\r\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace zeno

@@ -1,0 +1,46 @@
+// Game states made by hand for runner tests: a plain galaxy and docked
+// motherships, changed by the test, written as "Zenos.sav" and restored at
+// the start of a run.
+#pragma once
+
+#include <string>
+
+#include "game/game_state.h"
+#include "support/headless_run.h"
+
+namespace zeno::testing {
+
+// The menus' prompts on the message line.
+inline const std::string kGamePhaseMenu =
+    "GAME PHASE:  E[X]IT  [N]EW GAME  [R]ESTORE  [S]AVE  [T]OGGLE SOUND  [D]ONE";
+inline const std::string kProductionMenu = "PRODUCTION PHASE:  [S]ET PRODUCTION  [Q]UERY  [D]ONE";
+inline const std::string kLaunchMenu = "LAUNCH PHASE:  [L]AUNCH  [Q]UERY  [D]ONE";
+inline const std::string kQueryMenu =
+    "QUERY?  [B]ROWSE SECTORS  [S]HIP DESTINATION  PRINT [R]EPORT  [D]ONE";
+
+// Every neutral sector's figures in MakeGame.
+constexpr uint16_t kNeutralFleets = 50;
+constexpr uint16_t kNeutralBases = 20;
+constexpr uint8_t kNeutralLevel = 5;  // resource and production level
+
+// A game of `players` (2..4) at turn `turn`: every sector neutral with the
+// figures above, producing battle fleets; the home sectors as a new game
+// leaves them (owner, home mark, starting stock, level 10, "BF"); every
+// mothership named, docked and ready; every player alive with one planet.
+GameState MakeGame(int players, int16_t turn = 0);
+
+// The sector at row, column and level given as its three-digit name (553).
+Sector& SectorNamed(GameState& state, int name);
+const Sector& SectorNamed(const DecodedSave& save, int name);
+SectorCoord CoordNamed(int name);
+
+// Gives the sector to `player` (0 makes it neutral). With the figures above
+// its garrison (70) is large enough that it never rebels.
+void GiveSector(GameState& state, int name, int player);
+
+// A run that restores `state` and then types `keys` at the game-phase menu:
+// "D" there starts the next turn. The keys before it end the intro, answer
+// the sound question (on when `sound`) and restore.
+RunSpec RunFrom(const GameState& state, const std::string& keys, bool sound = false);
+
+}  // namespace zeno::testing
