@@ -141,6 +141,15 @@ TEST(SavedGame, FilesOutsideTheRulesAreRefusedBeforeAnythingChanges) {
     EXPECT_EQ(after.Ships, before.Ships);
     EXPECT_TRUE(run.File("Zenos.sav") == bad);
   }
+  // A ship in flight without an origin is drawn with a blank origin box.
+  std::string noOrigin = good;
+  noOrigin[ShipOffset(1, 1) + 20] = 3;  // WarpTurn
+  noOrigin[ShipOffset(1, 1) + 15] = 2, noOrigin[ShipOffset(1, 1) + 16] = 2,
+  noOrigin[ShipOffset(1, 1) + 17] = 2;  // Destination 222
+  auto flying = RunGame({.keys = "xNY", .files = {{"Zenos.sav", noOrigin}}});
+  EXPECT_EQ(flying.exitStatus, 0);
+  EXPECT_EQ(flying.Save().Ships[1][1].WarpTurn, 3);
+
   // Ship records of players not in play may hold anything.
   std::string loose = good;
   loose[ShipOffset(4, 2) + 19] = 'q';

@@ -140,7 +140,9 @@ void DrawStrokeText(int x, int y, std::string_view text, uint8_t colour) {
         continue;
       }
       const long long px = axis + columnOffset(points[i].x);
-      const long long py = row(points[i].y);
+      // Brackets and parentheses reach above the capitals; keeping them to the
+      // capitals' top keeps every text inside its box (the message strip).
+      const long long py = row(std::max<int>(points[i].y, kCapTop));
       if (penDown)
         StrokeLine(static_cast<int>(lastX), static_cast<int>(lastY), static_cast<int>(px),
                    static_cast<int>(py), colour, 2 * axis, centreY2);
