@@ -22,7 +22,11 @@ const std::map<std::string, NamedKey, std::less<>>& NamedKeys() {
         {"PGUP", {true, 73}},   {"PGDN", {true, 81}},   {"INS", {true, 82}},
         {"DEL", {true, 83}},
     };
-    for (int f = 1; f <= 10; ++f) k["F" + std::to_string(f)] = {true, static_cast<uint8_t>(58 + f)};
+    for (int f = 1; f <= 10; ++f) {
+      std::string name(1, 'F');
+      name += std::to_string(f);
+      k[name] = {true, static_cast<uint8_t>(58 + f)};
+    }
     return k;
   }();
   return keys;
@@ -34,6 +38,13 @@ std::optional<uint32_t> ParseNumber(std::string_view text, uint32_t max) {
   if (ec != std::errc() || end != text.data() + text.size() || text.empty() || value > max)
     return std::nullopt;
   return value;
+}
+
+// "what {NAME}", built by appending (joined with + GCC 12 warns falsely at -O3).
+std::string Complaint(std::string_view what, std::string_view name) {
+  std::string text(what);
+  text.append(" {").append(name).append("}");
+  return text;
 }
 
 }  // namespace
@@ -65,19 +76,19 @@ KeyScriptResult ParseKeyScript(std::string_view script) {
     } else if (name.starts_with("CODE ")) {
       auto code = ParseNumber(name.substr(5), 255);
       if (!code) {
-        result.error = "bad {CODE n}: {" + std::string(name) + "}";
+        result.error = Complaint("bad {CODE n}:", name);
         return result;
       }
       push(static_cast<uint8_t>(*code));
     } else if (name.starts_with("WAIT ")) {
       auto ms = ParseNumber(name.substr(5), 0xffffffffu);
       if (!ms) {
-        result.error = "bad {WAIT n}: {" + std::string(name) + "}";
+        result.error = Complaint("bad {WAIT n}:", name);
         return result;
       }
       pendingDelay += *ms;
     } else {
-      result.error = "unknown key name {" + std::string(name) + "}";
+      result.error = Complaint("unknown key name", name);
       return result;
     }
   }

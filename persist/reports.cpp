@@ -41,10 +41,14 @@ std::string SectorDigits(SectorCoord c) {
 
 std::string SectorReportLine(const Sector& s) {
   const char owner = static_cast<char>(std::toupper(static_cast<unsigned char>(s.Owner)));
-  return " " + SectorDigits(s.Coord()) + Blanks(4) + owner + " " + Field(s.BattleFleets, 5) + " " +
-         Field(s.WeaponsPlatforms, 5) + " " + Field(s.DefenseBases, 5) + Blanks(4) +
-         Field(s.ResourceLevel, 2) + Blanks(4) + Field(s.ProductionLevel, 2) + Blanks(4) +
-         s.ProductionCode.Str();
+  std::string line(1, ' ');
+  for (const std::string& part :
+       {SectorDigits(s.Coord()), Blanks(4), std::string(1, owner), Blanks(1),
+        Field(s.BattleFleets, 5), Blanks(1), Field(s.WeaponsPlatforms, 5), Blanks(1),
+        Field(s.DefenseBases, 5), Blanks(4), Field(s.ResourceLevel, 2), Blanks(4),
+        Field(s.ProductionLevel, 2), Blanks(4), s.ProductionCode.Str()})
+    line += part;
+  return line;
 }
 
 Lines SectorReport() {
@@ -65,10 +69,14 @@ Lines SectorReport() {
 }
 
 std::string PlayerSectorLine(const Sector& s) {
-  return " " + SectorDigits(s.Coord()) + Blanks(6) + Field(s.BattleFleets, 5) + Blanks(4) +
-         Field(s.WeaponsPlatforms, 5) + Blanks(4) + Field(s.DefenseBases, 5) + Blanks(7) +
-         Field(s.ResourceLevel, 2) + Blanks(7) + Field(s.ProductionLevel, 2) + Blanks(7) +
-         s.ProductionCode.Str();
+  std::string line(1, ' ');
+  for (const std::string& part :
+       {SectorDigits(s.Coord()), Blanks(6), Field(s.BattleFleets, 5), Blanks(4),
+        Field(s.WeaponsPlatforms, 5), Blanks(4), Field(s.DefenseBases, 5), Blanks(7),
+        Field(s.ResourceLevel, 2), Blanks(7), Field(s.ProductionLevel, 2), Blanks(7),
+        s.ProductionCode.Str()})
+    line += part;
+  return line;
 }
 
 // The sums are kept wide so that they never wrap; a sum wider than its
