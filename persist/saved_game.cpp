@@ -125,13 +125,15 @@ bool ApplySavedGame(const SaveRecord& record) {
   Game.PlayerCount = save.PlayerCount;
   Game.CurrentPlayer = save.CurrentPlayer;
   Game.PlanetCount = save.PlanetCount;
+  // The sectors come in before the ships are drawn, so that a ship's origin
+  // box shows the name of the restored sector even on a fresh start.
+  Game.Sectors = save.Sectors;
   DrawGalaxyScreen();
   for (int p = 1; p <= Game.PlayerCount; ++p) {
     Game.CurrentPlayer = static_cast<uint8_t>(p);
     for (int s = 1; s <= kShipSlots; ++s) RedrawShip(p, s, save.Ships[p][s]);
   }
   Game.CurrentPlayer = 1;
-  Game.Sectors = save.Sectors;
   DrawAllSectorMarks();
   return true;
 }
