@@ -30,6 +30,24 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
+std::filesystem::path ScratchRoot() {
+  return std::filesystem::temp_directory_path() / ("zeno-" + std::to_string(::getpid()));
+}
+
+// The runs' directories go when every test of the process passed; after a
+// failure they stay for a look.
+class ScratchCleanup : public ::testing::Environment {
+ public:
+  void TearDown() override {
+    if (!::testing::UnitTest::GetInstance()->Failed()) {
+      std::error_code ignored;
+      std::filesystem::remove_all(ScratchRoot(), ignored);
+    }
+  }
+};
+[[maybe_unused]] ::testing::Environment* const kCleanup =
+    ::testing::AddGlobalTestEnvironment(new ScratchCleanup);
+
 }  // namespace
 
 std::filesystem::path ScratchDir(const std::string& tag) {
@@ -38,9 +56,7 @@ std::filesystem::path ScratchDir(const std::string& tag) {
   std::string name = info ? std::string(info->test_suite_name()) + "." + info->name() : "test";
   for (char& c : name)
     if (c == '/') c = '_';
-  std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                              ("zeno-" + std::to_string(::getpid())) /
-                              (name + "-" + tag + "-" + std::to_string(++counter));
+  std::filesystem::path dir = ScratchRoot() / (name + "-" + tag + "-" + std::to_string(++counter));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   return dir;
