@@ -1,38 +1,25 @@
 // The PC speaker on the sound card. The game's thread stamps every tone change
-// with its moment on the program's clock and queues it; the audio callback
-// applies each change at the sample that stands for that moment, so the timing
-// of the music does not depend on the size of the audio buffers.
+// with its moment on the program's clock; the audio callback hands them to the
+// band-limited synthesiser, which sounds each one at the sample that stands for
+// its moment, counted from a fixed anchor, so the timing of the music does not
+// depend on the size of the audio buffers.
+//
+// Latency: a buffer stands for time that has just passed (so every change in
+// it is already known), and the device plays it about one buffer later. With
+// buffers of 512 samples a tone is heard some 23 ms after it was set.
 #pragma once
 
 #include <SDL.h>
 
 #include <cstdint>
-#include <deque>
-#include <mutex>
 #include <optional>
-#include <span>
-#include <vector>
+
+#include "host/speaker_synth.h"
 
 namespace zeno {
 
 // Microseconds on a steady clock: the program's clock for waits and tones.
 uint64_t SteadyMicros();
-
-struct ToneChange {
-  uint64_t atUs = 0;  // moment on the program's clock
-  unsigned hz = 0;    // 0 silences the speaker
-};
-
-// Hands tone changes from the game's thread to the audio callback.
-class ToneQueue {
- public:
-  void Push(ToneChange change);
-  void TakeAll(std::deque<ToneChange>& into);  // appends, oldest first
-
- private:
-  std::mutex mutex_;
-  std::vector<ToneChange> changes_;
-};
 
 // Which moment on the program's clock each output sample stands for. A buffer
 // is rendered for a stretch of time that has just passed, so every change
@@ -55,51 +42,54 @@ class StreamClock {
   double nextUs_ = 0;
 };
 
-// A plain square wave at a moderate volume.
-class SquareVoice {
+// The speaker's sound without the device: the synthesiser, told by the stream
+// clock which moment each buffer stands for.
+class SpeakerStream {
  public:
-  SquareVoice(int sampleRate, unsigned hz);
+  explicit SpeakerStream(int sampleRate);
 
-  // Fills `out` with the samples from `startUs` on, `usPerSample` apart, and
-  // applies (and removes) each pending change when its moment comes.
-  void Render(std::span<float> out, double startUs, double usPerSample,
-              std::deque<ToneChange>& pending);
+  // Any thread: from `atUs` on the program's clock, sound `hz` (0 silences).
+  void SetTone(unsigned hz, uint64_t atUs) { synth_.PushChange(atUs, hz); }
+  // The audio thread: the buffer of `frames` samples the device asks for at
+  // `nowUs`.
+  void Fill(float* out, int frames, uint64_t nowUs);
+
+  SpeakerSynth& Synth() { return synth_; }
 
  private:
-  void SetTone(unsigned hz);
-
-  // The wave's place in its cycle counts in steps of 1/rate cycles, so whole
-  // frequencies stay exact however long a tone lasts.
-  uint32_t rate_;
-  unsigned hz_ = 0;
-  uint32_t step_ = 0;  // 0 while silent
-  uint32_t phase_ = 0;
+  SpeakerSynth synth_;
+  StreamClock clock_;
 };
 
 // The audio device. Without one the game plays on in silence.
 class SdlSpeaker {
  public:
+  // Samples in each buffer the device asks for: short, for a small latency.
+  static constexpr int kBufferSamples = 512;
+
   SdlSpeaker() = default;
   SdlSpeaker(const SdlSpeaker&) = delete;
   SdlSpeaker& operator=(const SdlSpeaker&) = delete;
   ~SdlSpeaker() { Close(); }
 
   // Call once SDL's audio subsystem has started; sounds the last tone set.
+  // The device plays 32-bit float mono samples at the rate it grants
+  // (48000 Hz asked for).
   void Open();
   void Close();
+  bool IsOpen() const { return device_ != 0; }
+  int SampleRate() const { return rate_; }  // 0 while closed
+
   void SetTone(unsigned hz, uint64_t atUs);
 
  private:
   static void SDLCALL Fill(void* speaker, Uint8* stream, int length);
-  void Render(std::span<float> out);
 
   SDL_AudioDeviceID device_ = 0;
+  int rate_ = 0;
   unsigned lastHz_ = 0;
-  ToneQueue queue_;
-  // Used by the audio thread only, once the device runs.
-  std::deque<ToneChange> pending_;
-  std::optional<SquareVoice> voice_;  // made once the device's rate is known
-  std::optional<StreamClock> clock_;
+  // Made once the device's rate is known; the audio thread renders from it.
+  std::optional<SpeakerStream> stream_;
 };
 
 }  // namespace zeno

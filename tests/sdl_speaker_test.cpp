@@ -1,71 +1,23 @@
 #include "host/sdl_speaker.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
 #include <vector>
 
 namespace zeno {
 namespace {
 
 constexpr int kRate = 48000;
-constexpr double kUsPerSample = 1e6 / kRate;
-
-// Index of the first sample that is not silent, or -1.
-int FirstSound(const std::vector<float>& samples) {
-  for (size_t i = 0; i < samples.size(); ++i)
-    if (samples[i] != 0) return static_cast<int>(i);
-  return -1;
-}
-
-int SignChanges(const std::vector<float>& samples) {
-  int changes = 0;
-  for (size_t i = 1; i < samples.size(); ++i)
-    if ((samples[i] > 0) != (samples[i - 1] > 0)) ++changes;
-  return changes;
-}
-
-TEST(SdlSpeakerTest, AppliesEachChangeAtItsStampedSample) {
-  SquareVoice voice(kRate, 0);
-  std::deque<ToneChange> pending = {{1000, 1000}, {3000, 0}};
-  std::vector<float> out(kRate / 100);  // 10 ms from program time 0
-  voice.Render(out, 0, kUsPerSample, pending);
-  EXPECT_TRUE(pending.empty());
-  EXPECT_EQ(FirstSound(out), 48);                                       // 1 ms
-  for (size_t i = 144; i < out.size(); ++i) ASSERT_EQ(out[i], 0) << i;  // silent from 3 ms
-  // 2 ms of 1000 Hz: two whole cycles, starting high.
-  EXPECT_GT(out[48], 0);
-  EXPECT_LT(out[48 + 24], 0);
-  EXPECT_GT(out[48 + 48], 0);
-}
-
-TEST(SdlSpeakerTest, KeepsLaterChangesForLaterBuffers) {
-  SquareVoice voice(kRate, 0);
-  std::deque<ToneChange> pending = {{15000, 440}};
-  std::vector<float> out(480);  // 0..10 ms
-  voice.Render(out, 0, kUsPerSample, pending);
-  EXPECT_EQ(FirstSound(out), -1);
-  ASSERT_EQ(pending.size(), 1u);
-  voice.Render(out, 10000, kUsPerSample, pending);  // 10..20 ms
-  EXPECT_EQ(FirstSound(out), 240);
-}
-
-TEST(SdlSpeakerTest, SameToneRunsOnWithoutRestartingItsWave) {
-  SquareVoice voice(kRate, 0);
-  // 1200 Hz: 40 samples a cycle. Setting it again mid-cycle changes nothing.
-  std::deque<ToneChange> pending = {{0, 1200}, {250, 1200}};
-  std::vector<float> out(400);
-  voice.Render(out, 0, kUsPerSample, pending);
-  for (size_t i = 0; i < out.size(); ++i) ASSERT_EQ(out[i] > 0, (i % 40) < 20) << i;
-  EXPECT_EQ(SignChanges(out), 19);
-}
-
-TEST(SdlSpeakerTest, TonesBeyondTheStreamAreSilent) {
-  SquareVoice voice(kRate, 30000);
-  std::deque<ToneChange> pending;
-  std::vector<float> out(100);
-  voice.Render(out, 0, kUsPerSample, pending);
-  EXPECT_EQ(FirstSound(out), -1);
-}
 
 TEST(SdlSpeakerTest, StreamClockFollowsTheCallbacks) {
   StreamClock clock(kRate);
@@ -99,6 +51,129 @@ TEST(SdlSpeakerTest, StreamClockAbsorbsASlowSoundCardWithoutJumps) {
     ASSERT_LT(static_cast<double>(now) - start, 20'000 + 2'000 + 40'000) << i;
     previous = start;
   }
+}
+
+// A device that asks for a buffer exactly when the last one has played, while
+// the game sets a tone every few milliseconds, each at the moment it stamps.
+struct DeviceRun {
+  std::vector<uint64_t> applied;  // stream sample of each change
+  double firstSampleUs = 0;       // the moment sample 0 stands for
+  std::vector<double> delaysUs;   // from each change's moment to its buffer's callback
+};
+
+DeviceRun RunDevice(int rate, int frames, const std::vector<uint64_t>& stamps) {
+  DeviceRun run;
+  SpeakerStream stream(rate);
+  std::vector<uint64_t> callbackOf;
+  uint64_t callbackUs = 0;
+  stream.Synth().OnChangeApplied([&](uint64_t sample, unsigned) {
+    run.applied.push_back(sample);
+    callbackOf.push_back(callbackUs);
+  });
+  const uint64_t startUs = 7'000'000;
+  run.firstSampleUs = StreamClock(rate).Start(startUs, frames);
+  std::vector<float> out(static_cast<size_t>(frames));
+  size_t next = 0;
+  for (int buffer = 0; next < stamps.size() || buffer < 3; ++buffer) {
+    callbackUs = startUs + static_cast<uint64_t>(std::llround(buffer * frames * 1e6 / rate));
+    // Everything stamped by now has been set.
+    for (; next < stamps.size() && stamps[next] <= callbackUs; ++next)
+      stream.SetTone(static_cast<unsigned>(500 + next), stamps[next]);
+    stream.Fill(out.data(), frames, callbackUs);
+  }
+  for (size_t i = 0; i < stamps.size(); ++i)
+    run.delaysUs.push_back(static_cast<double>(callbackOf[i]) - static_cast<double>(stamps[i]));
+  return run;
+}
+
+TEST(SdlSpeakerTest, EveryChangeSoundsAtTheSampleOfItsMomentWhateverTheBuffers) {
+  // Uneven gaps, a thousand 1 ms steps among them.
+  std::vector<uint64_t> stamps;
+  uint64_t at = 7'050'000;
+  for (int i = 0; i < 1300; ++i) {
+    at += i < 1000 ? 1000 : 333 + (i * 7919) % 40'000;
+    stamps.push_back(at);
+  }
+  for (int rate : {44100, 48000}) {
+    for (int frames : {512, 1024}) {
+      SCOPED_TRACE(testing::Message() << rate << " Hz, buffers of " << frames);
+      const DeviceRun run = RunDevice(rate, frames, stamps);
+      ASSERT_EQ(run.applied.size(), stamps.size());
+      for (size_t i = 0; i < stamps.size(); ++i) {
+        const double us = static_cast<double>(stamps[i]) - run.firstSampleUs;
+        ASSERT_EQ(run.applied[i], static_cast<uint64_t>(std::llround(us * rate / 1e6))) << i;
+        // Rendered within a buffer (and the rounding to its sample) and the margin
+        // after it was set, never before: every change reaches the stream in time.
+        ASSERT_GE(run.delaysUs[i], 0) << i;
+        ASSERT_LE(run.delaysUs[i], (frames + 1) * 1e6 / rate + 2000) << i;
+      }
+    }
+  }
+}
+
+// SDL's disk audio driver stands in for the sound card: it writes the samples
+// to a file, at about the pace a card would take them.
+class SdlSpeakerDeviceTest : public testing::Test {
+ protected:
+  void StartAudio(const std::string& file) {
+    SDL_setenv("SDL_AUDIODRIVER", "disk", 1);
+    SDL_setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
+  }
+  void TearDown() override {
+    speaker_.Close();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    SDL_Quit();
+    unsetenv("SDL_AUDIODRIVER");
+    unsetenv("SDL_DISKAUDIOFILE");
+    std::error_code ignored;
+    std::filesystem::remove(file_, ignored);
+  }
+
+  SdlSpeaker speaker_;
+  std::string file_ = (std::filesystem::temp_directory_path() /
+                       ("zeno_speaker_" + std::to_string(static_cast<long>(getpid())) + ".raw"))
+                          .string();
+};
+
+TEST_F(SdlSpeakerDeviceTest, PlaysTheToneSetIntoTheDevicesStream) {
+  StartAudio(file_);
+  speaker_.SetTone(1000, 0);  // set before the device opens: sounds from the start
+  speaker_.Open();
+  ASSERT_TRUE(speaker_.IsOpen());
+  EXPECT_EQ(speaker_.SampleRate(), 48000);
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  speaker_.Close();
+
+  std::ifstream in(file_, std::ios::binary);
+  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_EQ(bytes.size() % (SdlSpeaker::kBufferSamples * sizeof(float)), 0u);
+  std::vector<float> samples(bytes.size() / sizeof(float));
+  std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
+  ASSERT_GE(samples.size(), 4800u);
+  // Rising zero crossings from 50 ms after the tone is first heard, when the
+  // speaker's filters have settled.
+  size_t from = 0;
+  while (from < samples.size() && std::abs(samples[from]) < 0.01f) ++from;
+  int crossings = 0, first = -1, last = -1;
+  for (size_t i = from + 2400; i < samples.size(); ++i) {
+    if (samples[i - 1] < 0 && samples[i] >= 0) {
+      ++crossings;
+      if (first < 0) first = static_cast<int>(i);
+      last = static_cast<int>(i);
+    }
+  }
+  ASSERT_GT(crossings, 10);
+  EXPECT_NEAR((crossings - 1) * 48000.0 / (last - first), 1000, 2);
+}
+
+TEST_F(SdlSpeakerDeviceTest, WithoutADeviceTheGamePlaysOnInSilence) {
+  StartAudio("/nonexistent-folder/zeno.raw");  // the driver cannot open its file
+  speaker_.Open();
+  EXPECT_FALSE(speaker_.IsOpen());
+  EXPECT_EQ(speaker_.SampleRate(), 0);
+  speaker_.SetTone(440, SteadyMicros());
+  speaker_.SetTone(0, SteadyMicros());
 }
 
 }  // namespace
