@@ -56,12 +56,12 @@ TEST_F(GraphicsTextTest, StrokedCapitalsHaveTheirStatedHeights) {
   const Case cases[] = {
       {"sans natural", TextFont::SansSerif, 4, 0, 0, 21, 14},
       {"sans step 7 (x2)", TextFont::SansSerif, 7, 0, 0, 42, 28},
-      {"sans step 1 (x3/5)", TextFont::SansSerif, 1, 0, 0, 13, 8},  // 12.6 and 8.4 rounded
+      {"sans step 1 (x3/5)", TextFont::SansSerif, 1, 0, 0, 13, 8},  // 12.6 rounded; 8.4 towards y
       {"sans height 2/1", TextFont::SansSerif, 0, 2, 1, 42, 28},
       {"sans step 0, no ratio yet", TextFont::SansSerif, 0, 0, 0, 21, 14},
       {"small natural", TextFont::Small, 4, 0, 0, 6, 4},
       {"small message line 4/3", TextFont::Small, 0, 4, 3, 8, 5},
-      {"small 7/6", TextFont::Small, 0, 7, 6, 7, 5},
+      {"small 7/6", TextFont::Small, 0, 7, 6, 7, 4},  // 4.67 above y, rounded towards it
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -113,7 +113,10 @@ OffsetTable rowOffsets;
 
 void DrawStrokeText(int x, int y, std::string_view text, uint8_t colour) {
   const StrokeScale scale = CurrentStrokeScale();
-  const long long top = Scaled(kCapTop - kBoxCentre, scale.y);
+  // The capitals' top above the centre line, rounded towards it: a text never
+  // reaches above the box it is centred in (the sector panel's title would
+  // otherwise touch the banner frame, which redrawing the banner keeps).
+  const long long top = (kCapTop - kBoxCentre) * scale.y.num / scale.y.den;
   const Fraction rowScale = {Scaled(kCapHeight, scale.y), kCapHeight};
   // Rows count from the capitals' top in steps of the rounded capital height.
   const auto row = [&](int gy) {
