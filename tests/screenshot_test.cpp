@@ -98,6 +98,14 @@ TEST(Screenshot, NewGameShowsEveryDotInItsOwnersColour) {
   }
 }
 
+TEST(Screenshot, BannerAfterASectorPanelLeavesTheFrameClean) {
+  // Launch a ship (the panel shows its origin), then back at the launch menu
+  // the banner is drawn over the panel again.
+  Shot s = Screenshot({.keys = "xNN2DDL1k{RIGHT}{ENTER}1{ENTER}0{ENTER} k"});
+  EXPECT_EQ(s.Count(166, 392, 420, 397, Rgb(15)), 0);
+  EXPECT_EQ(s.At(173, 399), Rgb(1)) << "the Terran banner's field";
+}
+
 TEST(Screenshot, RestoredGameRedrawsTurnShipsAndGauges) {
   GameState g = testing::MakeGame(3, 7);
   Mothership& flying = g.Ships[1][1];
