@@ -32,9 +32,9 @@ struct Shot {
   }
 };
 
-Shot Screenshot(testing::RunSpec spec) {
-  spec.extraArgs = {"--screenshot", "shot.png"};
-  auto run = RunGame(spec);
+Shot Screenshot(testing::RunSpec request) {
+  request.extraArgs = {"--screenshot", "shot.png"};
+  auto run = RunGame(request);
   EXPECT_EQ(run.exitStatus, 0) << run.errors;
   Shot shot;
   EXPECT_TRUE(ReadPng((run.dir / "shot.png").string(), shot.image));

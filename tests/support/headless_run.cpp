@@ -71,16 +71,16 @@ DecodedSave HeadlessRun::Save() const {
 
 std::string HeadlessRun::File(const std::string& name) const { return ReadFile(dir / name); }
 
-HeadlessRun RunGame(const RunSpec& spec) {
+HeadlessRun RunGame(const RunSpec& request) {
   HeadlessRun run;
   run.dir = ScratchDir("run");
-  for (const auto& [name, contents] : spec.files) WriteFile(run.dir / name, contents);
-  for (const std::string& name : spec.directories) std::filesystem::create_directories(run.dir / name);
+  for (const auto& [name, contents] : request.files) WriteFile(run.dir / name, contents);
+  for (const std::string& name : request.directories) std::filesystem::create_directories(run.dir / name);
 
-  std::vector<std::string> args = {ZENO_HEADLESS_EXE, "--keys",    spec.keys,
-                                   "--clock",         spec.clock,  "--trace",
+  std::vector<std::string> args = {ZENO_HEADLESS_EXE, "--keys",    request.keys,
+                                   "--clock",         request.clock,  "--trace",
                                    "trace.txt",       "--state-out", "state.bin"};
-  args.insert(args.end(), spec.extraArgs.begin(), spec.extraArgs.end());
+  args.insert(args.end(), request.extraArgs.begin(), request.extraArgs.end());
 
   pid_t pid = ::fork();
   if (pid == 0) {

@@ -36,7 +36,7 @@ struct RunSpec {
 };
 
 // A fresh directory under the test's temp folder for each call.
-HeadlessRun RunGame(const RunSpec& spec);
+HeadlessRun RunGame(const RunSpec& request);
 
 // A scratch directory unique to the running test.
 std::filesystem::path ScratchDir(const std::string& tag);
