@@ -19,15 +19,17 @@ namespace {
 }
 
 void StartUp() {
-  // The driver is built in; the fonts are converted into the program.
-  if (!FontsReady()) {
-    ConsoleLine("");
-    FailStartUp("SansSerif font : font data missing", 1);
-  }
+  // The driver is built in; the fonts are converted into the program. A font
+  // without its tables is reported by its name.
+  for (auto [font, name] :
+       {std::pair{TextFont::SansSerif, "SansSerif"}, {TextFont::Small, "Small"}})
+    if (!FontReady(font)) {
+      ConsoleLine("");
+      FailStartUp(std::string(name) + " font : font data missing", 1);
+    }
   StartSoundServices();
   // The printer channel is the host's and opens on its first write.
-  if (auto error = TheHost().OpenDisplay())
-    FailStartUp("Graphics Error : " + *error, 0);
+  if (auto error = TheHost().OpenDisplay()) FailStartUp("Graphics Error : " + *error, 0);
   RunIntro();
   OpenGraphicsScreen();
   SetGamePalette();

@@ -40,6 +40,8 @@ class GraphicsTextTest : public ::testing::Test {
 
 TEST(FontsTest, AreBuiltIn) {
   EXPECT_TRUE(FontsReady());
+  for (TextFont font : {TextFont::SansSerif, TextFont::Small, TextFont::Bitmap})
+    EXPECT_TRUE(FontReady(font));
 }
 
 // "H" spans the capitals' top to the base line; the text is centred on the

@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 
+#include "ui/graphics.h"
+
 namespace zeno {
 
 // One point of a glyph in font units (y grows downwards, base line at +9).
@@ -47,5 +49,7 @@ extern const std::array<BitmapGlyph, 256> kBitmapGlyphs;
 
 // True when the font tables were built into the program (checked at start-up).
 bool FontsReady();
+// One font's tables are present.
+bool FontReady(TextFont font);
 
 }  // namespace zeno

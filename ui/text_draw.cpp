@@ -178,11 +178,22 @@ void DrawBitmapText(int x, int y, std::string_view text, uint8_t colour) {
 
 }  // namespace
 
+bool FontReady(TextFont font) {
+  switch (font) {
+    case TextFont::SansSerif:
+      return kSansSerifStrokes.glyphCount == kStrokeGlyphCount && kSansSerifStrokes.pointCount > 0;
+    case TextFont::Small:
+      return kSmallStrokes.glyphCount == kStrokeGlyphCount && kSmallStrokes.pointCount > 0;
+    case TextFont::Bitmap:
+      return std::any_of(kBitmapGlyphs.begin(), kBitmapGlyphs.end(),
+                         [](const BitmapGlyph& glyph) { return glyph != BitmapGlyph{}; });
+  }
+  return false;
+}
+
 bool FontsReady() {
-  return kSansSerifStrokes.glyphCount == kStrokeGlyphCount && kSansSerifStrokes.pointCount > 0 &&
-         kSmallStrokes.glyphCount == kStrokeGlyphCount && kSmallStrokes.pointCount > 0 &&
-         std::any_of(kBitmapGlyphs.begin(), kBitmapGlyphs.end(),
-                     [](const BitmapGlyph& glyph) { return glyph != BitmapGlyph{}; });
+  return FontReady(TextFont::SansSerif) && FontReady(TextFont::Small) &&
+         FontReady(TextFont::Bitmap);
 }
 
 // Step 0 means a ratio follows; until it does the text is at natural size.
