@@ -10,9 +10,10 @@ int main(int argc, char** argv) {
   zeno::RunnerOptions options;
   std::string error;
   if (!zeno::ParseRunnerArgs(args, options, error)) {
-    std::cerr << "zenosphere-headless: " << error << "\n"
-              << "usage: zenosphere-headless [--keys TEXT] [--keys-file FILE] [--clock HH:MM:SS.cc]\n"
-                 "         [--screenshot FILE] [--speaker-log FILE] [--state-out FILE] [--trace FILE]\n";
+    std::cerr
+        << "zenosphere-headless: " << error << "\n"
+        << "usage: zenosphere-headless [--keys TEXT] [--keys-file FILE] [--clock HH:MM:SS.cc]\n"
+           "         [--screenshot FILE] [--speaker-log FILE] [--state-out FILE] [--trace FILE]\n";
     return 2;
   }
   return zeno::RunHeadless(options);

@@ -29,8 +29,12 @@ int PlayerOfOwner(char owner) {
   return 0;
 }
 
-std::string_view EmpireName(int player) { return kEmpireNames[player - 1]; }
-std::string_view ShipNamePrefix(int player) { return kShipPrefixes[player - 1]; }
+std::string_view EmpireName(int player) {
+  return kEmpireNames[player - 1];
+}
+std::string_view ShipNamePrefix(int player) {
+  return kShipPrefixes[player - 1];
+}
 
 SectorCoord HomeSectorOf(int playerCount, int player) {
   if (playerCount < 2 || playerCount > 4 || player < 1 || player > playerCount) return {};

@@ -75,7 +75,7 @@ struct Mothership {
 };
 
 constexpr int kMaxPlayers = 4;
-constexpr int kShipSlots = 4;        // slots 1..3 are ships, slot 4 the combined force
+constexpr int kShipSlots = 4;  // slots 1..3 are ships, slot 4 the combined force
 constexpr int kCombinedForceSlot = 4;
 constexpr int kRows = 5;
 constexpr int kColumns = 5;
@@ -112,8 +112,8 @@ char OwnerCode(int player);
 int PlayerOfOwner(char owner);  // 0 for "n" or an unknown code
 
 // The race's texts.
-std::string_view EmpireName(int player);       // "TERRAN FEDERATION", ...
-std::string_view ShipNamePrefix(int player);   // "TERRA ", "GORREA ", ...
+std::string_view EmpireName(int player);      // "TERRAN FEDERATION", ...
+std::string_view ShipNamePrefix(int player);  // "TERRA ", "GORREA ", ...
 
 // Home sector of a player for a number of players (2..4); 0,0,0 if none.
 SectorCoord HomeSectorOf(int playerCount, int player);

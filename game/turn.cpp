@@ -50,7 +50,9 @@ void StartNewGame() {
 
 }  // namespace
 
-void DrawSetUpPrompt(int y, std::string_view text) { DrawText(319, y, text); }
+void DrawSetUpPrompt(int y, std::string_view text) {
+  DrawText(319, y, text);
+}
 
 void DrawSetUpTitle() {
   SetColor(kWhite);

@@ -29,16 +29,22 @@ int HeadlessHost::ReadKey() {
   return code;
 }
 
-bool HeadlessHost::KeyWaiting() { return now_ >= NextKeyTime(); }
+bool HeadlessHost::KeyWaiting() {
+  return now_ >= NextKeyTime();
+}
 
 void HeadlessHost::WaitUntilKeyWaiting() {
   uint64_t at = NextKeyTime();
   if (now_ < at) now_ = at;
 }
 
-void HeadlessHost::StartTone(unsigned hz) { speaker_.push_back({now_, hz}); }
+void HeadlessHost::StartTone(unsigned hz) {
+  speaker_.push_back({now_, hz});
+}
 
-void HeadlessHost::Silence() { speaker_.push_back({now_, 0}); }
+void HeadlessHost::Silence() {
+  speaker_.push_back({now_, 0});
+}
 
 TimeOfDay HeadlessHost::Now() {
   uint64_t us = (clockStart_ + now_) % kMicrosecondsPerDay;

@@ -8,12 +8,12 @@
 namespace zeno {
 
 struct RunnerOptions {
-  std::string keys;          // the key script (file contents first, then --keys)
+  std::string keys;  // the key script (file contents first, then --keys)
   uint32_t clockHundredths = 0;
-  std::string screenshot;    // PNG of the screen as it stands at the end
-  std::string speakerLog;    // "MS HZ" per tone change
-  std::string stateOut;      // the game state as one saved-game record
-  std::string trace;         // "MS KEY code" and "MS MSG text" lines
+  std::string screenshot;  // PNG of the screen as it stands at the end
+  std::string speakerLog;  // "MS HZ" per tone change
+  std::string stateOut;    // the game state as one saved-game record
+  std::string trace;       // "MS KEY code" and "MS MSG text" lines
 };
 
 // Parses the command line; on failure gives false with a message.

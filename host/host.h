@@ -29,8 +29,8 @@ class Host {
   virtual void Present(const Screen& screen) = 0;
 
   // Keyboard: character codes 0..255; an extended key gives 0 and then its scan code.
-  virtual int ReadKey() = 0;           // blocks until a key is there
-  virtual bool KeyWaiting() = 0;       // answers at once, consumes nothing
+  virtual int ReadKey() = 0;               // blocks until a key is there
+  virtual bool KeyWaiting() = 0;           // answers at once, consumes nothing
   virtual void WaitUntilKeyWaiting() = 0;  // blocks until a key is there, reads nothing
 
   // Speaker.

@@ -50,8 +50,8 @@ bool ReadPng(const std::string& path, RgbImage& image) {
   image.height = static_cast<int>(img.height);
   image.pixels.resize(static_cast<size_t>(image.width) * image.height);
   for (size_t i = 0; i < image.pixels.size(); ++i)
-    image.pixels[i] = (uint32_t{buffer[i * 3]} << 16) | (uint32_t{buffer[i * 3 + 1]} << 8) |
-                      buffer[i * 3 + 2];
+    image.pixels[i] =
+        (uint32_t{buffer[i * 3]} << 16) | (uint32_t{buffer[i * 3 + 1]} << 8) | buffer[i * 3 + 2];
   return true;
 }
 

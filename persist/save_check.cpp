@@ -8,8 +8,12 @@ namespace zeno {
 
 namespace {
 
-bool IsRaceCode(char c) { return PlayerOfOwner(c) != 0; }
-bool IsOwnerCode(char c) { return c == kNeutral || IsRaceCode(c); }
+bool IsRaceCode(char c) {
+  return PlayerOfOwner(c) != 0;
+}
+bool IsOwnerCode(char c) {
+  return c == kNeutral || IsRaceCode(c);
+}
 
 bool IsGridCoordOrNone(SectorCoord c) {
   if (c.IsNone()) return true;
@@ -23,7 +27,8 @@ std::string CheckSector(const Sector& s, int r, int c, int l, int playerCount) {
   if (s.Owner != kNeutral && PlayerOfOwner(s.Owner) > playerCount) return "owner not in play";
   if (!IsOwnerCode(s.HomeMark)) return "home mark";
   if (s.ProductionChoice > kProduceProductionLevel) return "production choice";
-  if (s.ProductionCode.Length != 2 || s.ProductionCode.Str() != ProductionCodeText(s.ProductionChoice))
+  if (s.ProductionCode.Length != 2 ||
+      s.ProductionCode.Str() != ProductionCodeText(s.ProductionChoice))
     return "production code";
   return {};
 }

@@ -8,7 +8,9 @@ void PutWord(uint8_t* p, uint16_t v) {
   p[0] = static_cast<uint8_t>(v & 0xff);
   p[1] = static_cast<uint8_t>(v >> 8);
 }
-uint16_t GetWord(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
+uint16_t GetWord(const uint8_t* p) {
+  return static_cast<uint16_t>(p[0] | (p[1] << 8));
+}
 
 template <int N>
 void PutText(uint8_t* p, const ShortText<N>& t) {
@@ -28,7 +30,9 @@ void PutCoord(uint8_t* p, SectorCoord c) {
   p[1] = c.Column;
   p[2] = c.Level;
 }
-SectorCoord GetCoord(const uint8_t* p) { return {p[0], p[1], p[2]}; }
+SectorCoord GetCoord(const uint8_t* p) {
+  return {p[0], p[1], p[2]};
+}
 
 }  // namespace
 
@@ -104,7 +108,8 @@ SaveRecord EncodeSaveRecord(const GameState& g) {
     r[kPlanetCountAt + p - 1] = g.PlanetCount[p];
     r[kPlayerStatusAt + p - 1] = static_cast<uint8_t>(g.PlayerStatus[p]);
     for (int s = 1; s <= kShipSlots; ++s)
-      EncodeMothership(g.Ships[p][s], std::span<uint8_t, kRecord27>(&r[ShipOffset(p, s)], kRecord27));
+      EncodeMothership(g.Ships[p][s],
+                       std::span<uint8_t, kRecord27>(&r[ShipOffset(p, s)], kRecord27));
   }
   for (int row = 1; row <= kRows; ++row)
     for (int c = 1; c <= kColumns; ++c)

@@ -12,12 +12,19 @@ namespace {
 using testing::RunGame;
 using Messages = std::vector<std::string>;
 
-const std::string kMenu = "GAME PHASE:  E[X]IT  [N]EW GAME  [R]ESTORE  [S]AVE  [T]OGGLE SOUND  [D]ONE";
+const std::string kMenu =
+    "GAME PHASE:  E[X]IT  [N]EW GAME  [R]ESTORE  [S]AVE  [T]OGGLE SOUND  [D]ONE";
 
-std::string Bytes(const std::vector<uint8_t>& v) { return std::string(v.begin(), v.end()); }
+std::string Bytes(const std::vector<uint8_t>& v) {
+  return std::string(v.begin(), v.end());
+}
 
 // Two turns of a new three-player game in which nobody launches.
-const std::string kTwoTurns = "D" "DDDDDDDDD" "D" "DDDDDDDDD";
+const std::string kTwoTurns =
+    "D"
+    "DDDDDDDDD"
+    "D"
+    "DDDDDDDDD";
 
 // A three-player game in its game-phase menu after two turns, as saved bytes.
 std::string SavedThreePlayerGame() {
@@ -75,14 +82,23 @@ TEST(SavedGame, FileErrorsKeepTheGameAndTheOldFile) {
   };
   const Case cases[] = {
       {"missing file", {}, {}, "RY", "RESTORE FAILED: I/O ERROR 2"},
-      {"short file", {{"Zenos.sav", saved.substr(0, 2479)}}, {}, "RY", "RESTORE FAILED: I/O ERROR 5"},
+      {"short file",
+       {{"Zenos.sav", saved.substr(0, 2479)}},
+       {},
+       "RY",
+       "RESTORE FAILED: I/O ERROR 5"},
       {"directory to restore", {}, {"Zenos.sav"}, "RY", "RESTORE FAILED: I/O ERROR 21"},
-      {"temporary file blocked", {{"Zenos.sav", saved}}, {"Zenos.sav.tmp"}, "S", "SAVE FAILED: I/O ERROR 21"},
+      {"temporary file blocked",
+       {{"Zenos.sav", saved}},
+       {"Zenos.sav.tmp"},
+       "S",
+       "SAVE FAILED: I/O ERROR 21"},
       {"saved game is a directory", {}, {"Zenos.sav"}, "S", "SAVE FAILED: I/O ERROR 21"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    auto run = RunGame({.keys = "xNN2" + c.keys + "k", .files = c.files, .directories = c.directories});
+    auto run =
+        RunGame({.keys = "xNN2" + c.keys + "k", .files = c.files, .directories = c.directories});
     EXPECT_EQ(run.exitStatus, 0);
     ASSERT_GE(run.messages.size(), 3u);
     EXPECT_EQ(run.messages[run.messages.size() - 2], c.message);
@@ -134,7 +150,8 @@ TEST(SavedGame, FilesOutsideTheRulesAreRefusedBeforeAnythingChanges) {
     std::string bad = good;
     bad[c.offset] = static_cast<char>(c.value);
     auto run = RunGame({.keys = "xNN4RYk", .files = {{"Zenos.sav", bad}}});
-    EXPECT_EQ(run.messages, (Messages{kMenu, "RESTORE SAVED GAME?", "RESTORE FAILED: BAD SAVED GAME", kMenu}));
+    EXPECT_EQ(run.messages,
+              (Messages{kMenu, "RESTORE SAVED GAME?", "RESTORE FAILED: BAD SAVED GAME", kMenu}));
     DecodedSave after = run.Save();
     EXPECT_EQ(after.PlayerCount, 4);
     EXPECT_EQ(after.Sectors, before.Sectors);
@@ -145,7 +162,7 @@ TEST(SavedGame, FilesOutsideTheRulesAreRefusedBeforeAnythingChanges) {
   std::string noOrigin = good;
   noOrigin[ShipOffset(1, 1) + 20] = 3;  // WarpTurn
   noOrigin[ShipOffset(1, 1) + 15] = 2, noOrigin[ShipOffset(1, 1) + 16] = 2,
-  noOrigin[ShipOffset(1, 1) + 17] = 2;  // Destination 222
+                              noOrigin[ShipOffset(1, 1) + 17] = 2;  // Destination 222
   auto flying = RunGame({.keys = "xNY", .files = {{"Zenos.sav", noOrigin}}});
   EXPECT_EQ(flying.exitStatus, 0);
   EXPECT_EQ(flying.Save().Ships[1][1].WarpTurn, 3);

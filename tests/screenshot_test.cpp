@@ -82,7 +82,8 @@ TEST(Screenshot, NewGameShowsEveryDotInItsOwnersColour) {
           const ScreenPoint at = SectorScreenPos(r, c, l);
           int owner = 0;
           for (int p = 1; p <= players; ++p)
-            if (HomeSectorOf(players, p) == SectorCoord{uint8_t(r), uint8_t(c), uint8_t(l)}) owner = p;
+            if (HomeSectorOf(players, p) == SectorCoord{uint8_t(r), uint8_t(c), uint8_t(l)})
+              owner = p;
           EXPECT_EQ(s.At(at.x, at.y), Rgb(owner ? map[owner - 1] : 14)) << r << c << l;
           if (owner != 0) {
             EXPECT_EQ(s.At(at.x + ringRadius[l - 1], at.y), Rgb(ring[owner - 1])) << "home ring";

@@ -9,7 +9,8 @@ namespace {
 using testing::RunGame;
 using Messages = std::vector<std::string>;
 
-const std::string kMenu = "GAME PHASE:  E[X]IT  [N]EW GAME  [R]ESTORE  [S]AVE  [T]OGGLE SOUND  [D]ONE";
+const std::string kMenu =
+    "GAME PHASE:  E[X]IT  [N]EW GAME  [R]ESTORE  [S]AVE  [T]OGGLE SOUND  [D]ONE";
 // The key that ends the intro, no sound, no restore.
 const std::string kStart = "xNN";
 // Ends each player's production, launch and landing phases of a new game's turn.
@@ -24,7 +25,8 @@ TEST(SetUp, RefusedPlayerCountsStartTheQuestionsOver) {
     std::string answer;
     int heldCount;  // what PlayerCount holds after the refusal
   };
-  for (const Case& c : {Case{"1", 1}, Case{"7", 7}, Case{"0", 0}, Case{"a", 0}, Case{"{ENTER}", 0}}) {
+  for (const Case& c :
+       {Case{"1", 1}, Case{"7", 7}, Case{"0", 0}, Case{"a", 0}, Case{"{ENTER}", 0}}) {
     SCOPED_TRACE(c.answer);
     // The refusal waits for a key without reading it; that key is the one the
     // next set-up screen discards, and the questions come again from sound on.
@@ -75,7 +77,8 @@ TEST(SetUp, NewGameFromTheMenuAsksEverythingAgain) {
   EXPECT_EQ(save.PlayerCount, 4);
   EXPECT_EQ(save.TurnNumber, 0);
   ASSERT_GE(run.messages.size(), 3u);
-  EXPECT_EQ(Messages(run.messages.end() - 3, run.messages.end()), (Messages{kMenu, "NEW GAME?", kMenu}));
+  EXPECT_EQ(Messages(run.messages.end() - 3, run.messages.end()),
+            (Messages{kMenu, "NEW GAME?", kMenu}));
 
   // A refused count on the way keeps the old game; the screen keeps coming back.
   auto refused = RunGame({.keys = kStart + firstTurn + "NYkNN9"});

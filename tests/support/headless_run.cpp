@@ -69,16 +69,19 @@ DecodedSave HeadlessRun::Save() const {
   return DecodeSaveRecord(record);
 }
 
-std::string HeadlessRun::File(const std::string& name) const { return ReadFile(dir / name); }
+std::string HeadlessRun::File(const std::string& name) const {
+  return ReadFile(dir / name);
+}
 
 HeadlessRun RunGame(const RunSpec& request) {
   HeadlessRun run;
   run.dir = ScratchDir("run");
   for (const auto& [name, contents] : request.files) WriteFile(run.dir / name, contents);
-  for (const std::string& name : request.directories) std::filesystem::create_directories(run.dir / name);
+  for (const std::string& name : request.directories)
+    std::filesystem::create_directories(run.dir / name);
 
-  std::vector<std::string> args = {ZENO_HEADLESS_EXE, "--keys",    request.keys,
-                                   "--clock",         request.clock,  "--trace",
+  std::vector<std::string> args = {ZENO_HEADLESS_EXE, "--keys",      request.keys,
+                                   "--clock",         request.clock, "--trace",
                                    "trace.txt",       "--state-out", "state.bin"};
   args.insert(args.end(), request.extraArgs.begin(), request.extraArgs.end());
 

@@ -14,12 +14,12 @@ namespace zeno::testing {
 
 struct HeadlessRun {
   int exitStatus = -1;
-  std::string console;           // what the program wrote to stdout
-  std::string errors;            // what it wrote to stderr
+  std::string console;  // what the program wrote to stdout
+  std::string errors;   // what it wrote to stderr
   std::vector<std::string> trace;
   std::vector<std::string> messages;  // the texts of the MSG lines, in order
-  std::vector<uint8_t> state;    // the --state-out record
-  std::filesystem::path dir;     // the directory it ran in
+  std::vector<uint8_t> state;         // the --state-out record
+  std::filesystem::path dir;          // the directory it ran in
 
   DecodedSave Save() const;
   std::string File(const std::string& name) const;  // contents of a file it left
