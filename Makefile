@@ -41,6 +41,7 @@ play: build
 
 test-release: build
 	./tools/check-no-sdl.sh
+	./tools/check-layers.sh
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 test-asan: build-asan

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "ui/screen.h"
+#include "platform/screen.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include "game/turn.h"
+#include "platform/screen.h"
 #include "ui/colours.h"
 #include "ui/graphics.h"
-#include "ui/screen.h"
 
 namespace zeno {
 namespace {

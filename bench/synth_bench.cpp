@@ -8,9 +8,9 @@
 
 #include "host/headless_host.h"
 #include "host/speaker_synth.h"
+#include "platform/platform.h"
 #include "sound/note_player.h"
 #include "sound/tunes.h"
-#include "ui/platform.h"
 
 namespace zeno {
 namespace {

@@ -2,10 +2,11 @@
 
 #include <string>
 
-#include "game/counts.h"
+#include "core/battle.h"
+#include "core/counts.h"
+#include "core/random.h"
+#include "core/sound_setting.h"
 #include "game/launch.h"
-#include "game/random.h"
-#include "game/sound_setting.h"
 #include "sound/tunes.h"
 #include "ui/display.h"
 
@@ -13,36 +14,8 @@ namespace zeno {
 
 namespace {
 
-// Single exchanges while both sides have units. A side that cannot pay its
-// whole loss loses what it has left and the other side loses nothing.
-void Exchange(uint16_t& attacker, uint16_t& defender, uint16_t attackerLoss,
-              uint16_t defenderLoss) {
-  while (attacker > 0 && defender > 0) {
-    if (attacker < attackerLoss) {
-      attacker = 0;
-    } else if (defender < defenderLoss) {
-      defender = 0;
-    } else {
-      attacker = static_cast<uint16_t>(attacker - attackerLoss);
-      defender = static_cast<uint16_t>(defender - defenderLoss);
-    }
-  }
-}
-
-// The platforms' end of a battle: platforms on platforms, then on the bases.
-BattleOutcome PlatformAssault(Sector& sector, Mothership& ship) {
-  PlatformDuel(sector, ship);
-  if (ship.WeaponsPlatforms == 0) return BattleOutcome::Failed;
-  PlatformsOnBases(sector, ship);
-  return ship.WeaponsPlatforms == 0 ? BattleOutcome::Failed : BattleOutcome::Captured;
-}
-
-Mothership& ShipOfSlot(int slot) {
-  return Game.Ships[Game.CurrentPlayer][slot];
-}
-
 std::string ShipName(int slot) {
-  return ShipOfSlot(slot).Name.Str();
+  return CurrentShip(slot).Name.Str();
 }
 
 void ShowPanelOf(SectorCoord c) {
@@ -51,60 +24,9 @@ void ShowPanelOf(SectorCoord c) {
 
 }  // namespace
 
-void FleetDuel(Sector& sector, Mothership& ship) {
-  Exchange(ship.BattleFleets, sector.BattleFleets, 1, 1);
-}
-
-void PlatformDuel(Sector& sector, Mothership& ship) {
-  Exchange(ship.WeaponsPlatforms, sector.WeaponsPlatforms, 1, 1);
-}
-
-void PlatformsOnFleets(Sector& sector, Mothership& ship) {
-  Exchange(ship.WeaponsPlatforms, sector.BattleFleets, 2, 1);
-}
-
-void PlatformsOnBases(Sector& sector, Mothership& ship) {
-  Exchange(ship.WeaponsPlatforms, sector.DefenseBases, 1, 2);
-}
-
-void FleetsOnBases(Sector& sector, Mothership& ship) {
-  Exchange(ship.BattleFleets, sector.DefenseBases, 2, 1);
-}
-
-void FleetsOnPlatforms(Sector& sector, Mothership& ship) {
-  Exchange(ship.BattleFleets, sector.WeaponsPlatforms, 1, 2);
-}
-
-BattleOutcome ResolveBattle(Sector& sector, Mothership& ship) {
-  FleetDuel(sector, ship);
-  if (ship.BattleFleets == 0 && ship.WeaponsPlatforms == 0) return BattleOutcome::Failed;
-
-  if (sector.BattleFleets > 0) {
-    // The attacker's fleets are gone: its platforms fight on alone.
-    PlatformsOnFleets(sector, ship);
-    if (ship.WeaponsPlatforms == 0) return BattleOutcome::Failed;
-    return PlatformAssault(sector, ship);
-  }
-
-  FleetsOnPlatforms(sector, ship);
-  if (ship.BattleFleets == 0) return PlatformAssault(sector, ship);
-
-  // The sector's fleets and platforms are gone; only its bases are left.
-  PlatformsOnBases(sector, ship);
-  if (sector.DefenseBases == 0) return BattleOutcome::Captured;
-  FleetsOnBases(sector, ship);
-  return sector.DefenseBases == 0 ? BattleOutcome::Captured : BattleOutcome::Failed;
-}
-
-bool SameArrival(int slotA, int slotB) {
-  const Mothership& a = ShipOfSlot(slotA);
-  const Mothership& b = ShipOfSlot(slotB);
-  return a.ArrivalTurn == b.ArrivalTurn && a.Destination == b.Destination;
-}
-
 void LandMothership(SectorCoord destination, int slot) {
   Sector& sector = Game.SectorAt(destination);
-  Mothership& ship = ShipOfSlot(slot);
+  Mothership& ship = CurrentShip(slot);
   if (sector.Owner != ship.Race) {
     FightBattle(destination, slot);
     return;
@@ -131,7 +53,7 @@ void FightBattle(SectorCoord destination, int slot) {
     ShowMessage("BATTLE RAGES AT SECTOR " + sector.Name.Str() + "!");
     BattleNoise();
   }
-  if (ResolveBattle(sector, ShipOfSlot(slot)) == BattleOutcome::Captured)
+  if (ResolveBattle(sector, CurrentShip(slot)) == BattleOutcome::Captured)
     CaptureSector(destination, slot);
   else
     FailAttack(destination, slot);
@@ -147,7 +69,7 @@ void FailAttack(SectorCoord destination, int slot) {
 
 void CaptureSector(SectorCoord destination, int slot) {
   Sector& sector = Game.SectorAt(destination);
-  const Mothership& ship = ShipOfSlot(slot);
+  const Mothership& ship = CurrentShip(slot);
 
   if (int loser = PlayerOfOwner(sector.Owner); loser != 0) LowerPlanetCount(loser);
   sector.Owner = OwnerCode(Game.CurrentPlayer);

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "game/counts.h"
-#include "game/sound_setting.h"
+#include "core/counts.h"
+#include "core/sound_setting.h"
 #include "sound/tunes.h"
 #include "ui/display.h"
 

@@ -2,7 +2,7 @@
 // and hands everything it holds to the conqueror; the last race alive wins.
 #pragma once
 
-#include "game/game_state.h"
+#include "core/game_state.h"
 
 namespace zeno {
 

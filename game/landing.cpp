@@ -1,7 +1,8 @@
 #include "game/landing.h"
 
+#include "core/battle.h"
+#include "core/counts.h"
 #include "game/combat.h"
-#include "game/counts.h"
 #include "game/elimination.h"
 #include "game/launch.h"
 #include "game/phases.h"
@@ -11,10 +12,6 @@
 namespace zeno {
 
 namespace {
-
-Mothership& ShipOfSlot(int slot) {
-  return Game.Ships[Game.CurrentPlayer][slot];
-}
 
 // A voyage's line on the map, kept while the ship's record is docked.
 struct Route {
@@ -50,19 +47,19 @@ void CheckHomeAfterArrival(SectorCoord destination, char previousOwner) {
 void LandJointly(const JointArrival& joint) {
   std::array<Route, 3> routes{};
   for (int i = 0; i < joint.count; ++i) {
-    Mothership& member = ShipOfSlot(joint.members[i]);
+    Mothership& member = CurrentShip(joint.members[i]);
     routes[i] = RouteOf(member);
     member.Status = 'l';
   }
-  Mothership& force = ShipOfSlot(kCombinedForceSlot);
-  const SectorCoord destination = ShipOfSlot(joint.members[0]).Destination;
+  Mothership& force = CurrentShip(kCombinedForceSlot);
+  const SectorCoord destination = CurrentShip(joint.members[0]).Destination;
   force.Destination = destination;
   const char previousOwner = Game.SectorAt(destination).Owner;
 
   for (int i = 0; i < joint.count; ++i) {
     const int slot = joint.members[i];
-    force.BattleFleets = AddUnits(force.BattleFleets, ShipOfSlot(slot).BattleFleets);
-    force.WeaponsPlatforms = AddUnits(force.WeaponsPlatforms, ShipOfSlot(slot).WeaponsPlatforms);
+    force.BattleFleets = AddUnits(force.BattleFleets, CurrentShip(slot).BattleFleets);
+    force.WeaponsPlatforms = AddUnits(force.WeaponsPlatforms, CurrentShip(slot).WeaponsPlatforms);
     ResetMothership(slot);
     FrameShipBox(true, slot);
   }
@@ -78,7 +75,7 @@ void LandJointly(const JointArrival& joint) {
 }
 
 void LandAlone(int slot) {
-  Mothership& ship = ShipOfSlot(slot);
+  Mothership& ship = CurrentShip(slot);
   const SectorCoord destination = ship.Destination;
   const Route route = RouteOf(ship);
   ToggleRoute(route);
@@ -109,7 +106,7 @@ void LandingMenu() {
 }  // namespace
 
 bool ArrivesThisTurn(int slot) {
-  const Mothership& ship = ShipOfSlot(slot);
+  const Mothership& ship = CurrentShip(slot);
   // A docked record has no destination; with it, a turn number that has
   // wrapped round to 0 cannot make docked ships arrive.
   return ship.ArrivalTurn == Game.TurnNumber && !ship.Destination.IsNone();
@@ -128,7 +125,7 @@ JointArrival FindJointArrival() {
 void LandingPhase() {
   Game.LastKey = kNoCommandKey;
   Game.HomeCaptured = 0;
-  Mothership& force = ShipOfSlot(kCombinedForceSlot);
+  Mothership& force = CurrentShip(kCombinedForceSlot);
   force.BattleFleets = 0;
   force.WeaponsPlatforms = 0;
 

@@ -3,10 +3,11 @@
 #include <cstdint>
 #include <string>
 
-#include "game/counts.h"
+#include "core/counts.h"
+#include "core/sector_order.h"
+#include "core/start_sector.h"
 #include "game/phases.h"
 #include "game/query.h"
-#include "game/start_sector.h"
 #include "sound/tunes.h"
 #include "ui/display.h"
 
@@ -17,10 +18,6 @@ namespace {
 constexpr uint8_t kEnter = 13;
 constexpr uint8_t kSpace = 32;
 constexpr int kLaunchableShips = 3;
-
-Mothership& Ship(int slot) {
-  return Game.Ships[Game.CurrentPlayer][slot];
-}
 
 void Highlight(SectorCoord c) {
   HighlightSector(c.Row, c.Column, c.Level);
@@ -58,7 +55,7 @@ std::string ShipMessage(const Mothership& ship, const std::string& tail) {
 }
 
 void SetDestination(int slot, SectorCoord origin) {
-  Mothership& ship = Ship(slot);
+  Mothership& ship = CurrentShip(slot);
   Highlight(origin);
   SectorCoord cursor = origin;
   do {
@@ -107,7 +104,7 @@ constexpr CargoKind kWeapons{&Sector::WeaponsPlatforms,
                              ShowShipWeapons};
 
 void TakeCargo(int slot, const CargoKind& kind) {
-  Mothership& ship = Ship(slot);
+  Mothership& ship = CurrentShip(slot);
   Sector& origin = Game.SectorAt(ship.Origin);
   for (;;) {
     if (origin.*kind.stock == 0) {
@@ -144,7 +141,7 @@ void TakeWeaponsPlatforms(int slot) {
 }
 
 void ConfirmLaunch(int slot) {
-  Mothership& ship = Ship(slot);
+  Mothership& ship = CurrentShip(slot);
   const SectorCoord origin = ship.Origin;
   const SectorCoord destination = ship.Destination;
   ShowMessage("LAUNCH MOTHERSHIP " + ship.Name.Str() + "? <SPACE> LAUNCH  [A]BORT");
@@ -197,7 +194,7 @@ void ChooseShip(SectorCoord origin) {
     Game.LastKey = 'D';  // ends the origin dialog as well
   } else if (number > kLaunchableShips) {
     ShowInvalidEntry();
-  } else if (Mothership& ship = Ship(number); ship.Status == 'r') {
+  } else if (Mothership& ship = CurrentShip(number); ship.Status == 'r') {
     ShowMessageAndWait(ShipMessage(ship, " IS REFUELING"));
   } else if (ship.WarpTurn > 0) {
     ShowMessageAndWait(ShipMessage(ship, " ALREADY IN WARP SPACE"));
@@ -243,7 +240,7 @@ void SelectOrigin() {
 }  // namespace
 
 void AdvanceShipStatus(int slot) {
-  Mothership& ship = Ship(slot);
+  Mothership& ship = CurrentShip(slot);
   if (ship.Status == 'l')
     ship.Status = 'r';
   else if (ship.Status == 'r')
@@ -251,7 +248,7 @@ void AdvanceShipStatus(int slot) {
 }
 
 void ResetMothership(int slot) {
-  Mothership& ship = Ship(slot);
+  Mothership& ship = CurrentShip(slot);
   ship.WarpTurn = 0;
   ship.ArrivalTurn = 0;
   ship.Origin = {};
@@ -268,7 +265,7 @@ void LaunchPhase() {
   bool anyReady = false;
   for (int slot = 1; slot <= kLaunchableShips; ++slot) {
     AdvanceShipStatus(slot);
-    const Mothership& ship = Ship(slot);
+    const Mothership& ship = CurrentShip(slot);
     if (ship.WarpTurn == 0 && ship.Status == 'g') anyReady = true;
   }
   // With no ship ready the menu is not shown at all.
@@ -285,7 +282,7 @@ void LaunchPhase() {
   }
   // A refuelling ship's "R" mark goes.
   for (int slot = 1; slot <= kLaunchableShips; ++slot)
-    if (Ship(slot).Status == 'r') ClearShipBoxes(Game.CurrentPlayer, slot);
+    if (CurrentShip(slot).Status == 'r') ClearShipBoxes(Game.CurrentPlayer, slot);
 }
 
 }  // namespace zeno

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "game/game_state.h"
-#include "game/random.h"
+#include "core/game_state.h"
+#include "core/random.h"
 #include "ui/colours.h"
 #include "ui/galaxy_map.h"
 #include "ui/graphics.h"

@@ -2,11 +2,12 @@
 
 #include <cstdint>
 
-#include "game/counts.h"
+#include "core/counts.h"
+#include "core/random.h"
+#include "core/sector_order.h"
+#include "core/start_sector.h"
 #include "game/phases.h"
 #include "game/query.h"
-#include "game/random.h"
-#include "game/start_sector.h"
 #include "ui/display.h"
 
 namespace zeno {

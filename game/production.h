@@ -2,7 +2,7 @@
 // and ProductionPhase are called by the turn sequence (game/phases.h).
 #pragma once
 
-#include "game/game_state.h"
+#include "core/game_state.h"
 
 namespace zeno {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "game/game_state.h"
-#include "game/random.h"
+#include "core/game_state.h"
+#include "core/random.h"
 #include "game/turn.h"
 #include "sound/note_player.h"
 #include "ui/display.h"
@@ -29,11 +29,11 @@ void StartUp() {
     }
   StartSoundServices();
   // The printer channel is the host's and opens on its first write.
-  if (auto error = TheHost().OpenDisplay()) FailStartUp("Graphics Error : " + *error, 0);
+  if (auto error = OpenDisplay()) FailStartUp("Graphics Error : " + *error, 0);
   RunIntro();
   OpenGraphicsScreen();
   SetGamePalette();
-  SeedRandomFromClock();
+  SeedRandom(HundredthsSinceMidnight());
   SetTextJustify(HJustify::Centre, VJustify::Centre);
 }
 

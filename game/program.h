@@ -2,7 +2,7 @@
 // the endless turn loop. Returns the exit status.
 #pragma once
 
-#include "host/host.h"
+#include "platform/host.h"
 
 namespace zeno {
 

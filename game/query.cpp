@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "game/game_state.h"
+#include "core/game_state.h"
+#include "core/sector_order.h"
 #include "persist/reports.h"
 #include "ui/display.h"
 
@@ -74,12 +75,11 @@ void ShipDestinationQuery() {
   ReadCommandKey();
   const int number = Game.LastKey >= '0' && Game.LastKey <= '9' ? Game.LastKey - '0' : 0;
   // Only the player's own ships 1 to 3 that are on their way can be asked about.
-  if (number < 1 || number > kQueryableShips ||
-      Game.Ships[Game.CurrentPlayer][number].Destination.Row == 0) {
+  if (number < 1 || number > kQueryableShips || CurrentShip(number).Destination.Row == 0) {
     ShowMessageAndWait("INVALID SHIP NUMBER");
     return;
   }
-  const Mothership& ship = Game.Ships[Game.CurrentPlayer][number];
+  const Mothership& ship = CurrentShip(number);
   const SectorCoord d = ship.Destination;
   FrameShipBox(true, number);
   ShowSectorPanel(d.Row, d.Column, d.Level);

@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <string>
 
-#include "game/counts.h"
+#include "core/counts.h"
+#include "core/random.h"
+#include "core/sound_setting.h"
 #include "game/phases.h"
-#include "game/random.h"
-#include "game/sound_setting.h"
 #include "sound/tunes.h"
 #include "ui/display.h"
 

@@ -1,6 +1,6 @@
 #include "game/turn.h"
 
-#include "game/game_state.h"
+#include "core/game_state.h"
 #include "game/new_game.h"
 #include "game/phases.h"
 #include "persist/saved_game.h"
@@ -19,7 +19,7 @@ bool AskYes(std::string_view question) {
 }
 
 [[noreturn]] void QuitProgram() {
-  TheHost().CloseDisplay();
+  CloseDisplay();
   ConsoleLine("Thanks for Playing ZENOSPHERE!");
   throw ProgramExit{0};
 }
@@ -154,7 +154,7 @@ void GamePhaseMenu() {
 
 void AdvanceWarpTurns() {
   for (int slot = 1; slot <= 3; ++slot) {
-    Mothership& ship = Game.Ships[Game.CurrentPlayer][slot];
+    Mothership& ship = CurrentShip(slot);
     if (ship.WarpTurn != 0) {
       ++ship.WarpTurn;
       LightWarpGauge(Game.CurrentPlayer, slot);

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "host/host.h"
 #include "host/key_script.h"
+#include "platform/host.h"
 
 namespace zeno {
 

@@ -5,13 +5,13 @@
 #include <iostream>
 #include <sstream>
 
-#include "game/game_state.h"
+#include "core/game_state.h"
+#include "core/save_record.h"
 #include "game/program.h"
 #include "host/headless_host.h"
 #include "host/png_writer.h"
-#include "persist/save_record.h"
+#include "platform/screen.h"
 #include "ui/render.h"
-#include "ui/screen.h"
 
 namespace zeno {
 

@@ -13,8 +13,8 @@
 #include <optional>
 #include <string>
 
-#include "host/host.h"
 #include "host/sdl_speaker.h"
+#include "platform/host.h"
 #include "ui/render.h"
 
 namespace zeno {

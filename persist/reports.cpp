@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/game_state.h"
+#include "core/game_state.h"
 #include "ui/display.h"
 
 namespace zeno {

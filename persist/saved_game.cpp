@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-#include "persist/save_record.h"
+#include "core/save_record.h"
 #include "ui/display.h"
 
 namespace zeno {

@@ -1,7 +1,7 @@
 // The one saved game, "Zenos.sav" in the current directory.
 #pragma once
 
-#include "persist/save_record.h"
+#include "core/save_record.h"
 
 namespace zeno {
 

@@ -1,5 +1,5 @@
+#include "platform/platform.h"
 #include "sound/note_player.h"
-#include "ui/platform.h"
 
 namespace zeno {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "ui/platform.h"
+#include "platform/platform.h"
 
 namespace zeno {
 

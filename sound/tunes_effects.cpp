@@ -1,9 +1,9 @@
 // The three effects: the launch and landing sweeps and the battle noise.
-#include "game/random.h"
+#include "core/random.h"
+#include "platform/platform.h"
 #include "sound/note_player.h"
 #include "sound/tunes.h"
 #include "sound/tunes_steps.h"
-#include "ui/platform.h"
 
 namespace zeno {
 
@@ -80,7 +80,7 @@ void LandingSweep() {
 
 void BattleNoise() {
   // A fresh seed each time: the game rules that draw afterwards draw from it.
-  SeedRandomFromClock();
+  SeedRandom(HundredthsSinceMidnight());
   Tempo = 100;
   for (int i = 0; i < 5; ++i) {
     SweepTones(100, 250, 4000);

@@ -3,10 +3,10 @@
 // second ending, a trio in D major, and strain A with the closing bars. The
 // melody glides into its leading tone (G to G#) in strain A and into the
 // trio's keynote (C to D) in the trio: a sweep, a cut, then the note.
+#include "platform/platform.h"
 #include "sound/note_player.h"
 #include "sound/tunes.h"
 #include "sound/tunes_steps.h"
-#include "ui/platform.h"
 
 namespace zeno {
 

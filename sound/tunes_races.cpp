@@ -1,7 +1,7 @@
 // Each race's fanfare (at a capture) and anthem (at an elimination).
-#include "game/game_state.h"
+#include "core/game_state.h"
+#include "platform/platform.h"
 #include "sound/tunes.h"
-#include "ui/platform.h"
 
 namespace zeno {
 

@@ -1,7 +1,7 @@
 #include "sound/tunes_steps.h"
 
+#include "platform/platform.h"
 #include "sound/note_player.h"
-#include "ui/platform.h"
 
 namespace zeno {
 

@@ -5,7 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "arrival_fixture.h"
-#include "game/random.h"
+#include "core/battle.h"
+#include "core/random.h"
 
 namespace zeno {
 namespace {

@@ -1,13 +1,13 @@
-#include "ui/cursor.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 #include <tuple>
 
+#include "core/sector_order.h"
 #include "game_screen_fixture.h"
 #include "ui/colours.h"
+#include "ui/key_entry.h"
 #include "ui/message_line.h"
 
 namespace zeno {

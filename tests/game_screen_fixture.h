@@ -9,12 +9,12 @@
 #include <string_view>
 #include <vector>
 
-#include "game/game_state.h"
+#include "core/game_state.h"
 #include "host/headless_host.h"
 #include "host/key_script.h"
+#include "platform/platform.h"
+#include "platform/screen.h"
 #include "ui/graphics.h"
-#include "ui/platform.h"
-#include "ui/screen.h"
 
 namespace zeno {
 

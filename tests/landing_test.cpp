@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "arrival_fixture.h"
+#include "platform/screen.h"
 #include "ui/colours.h"
 #include "ui/galaxy_map.h"
-#include "ui/screen.h"
 
 namespace zeno {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "host/headless_host.h"
-#include "ui/platform.h"
+#include "platform/platform.h"
 
 namespace zeno {
 namespace {

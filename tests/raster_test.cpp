@@ -4,9 +4,9 @@
 #include <functional>
 #include <vector>
 
+#include "platform/screen.h"
 #include "ui/graphics.h"
 #include "ui/render.h"
-#include "ui/screen.h"
 
 namespace zeno {
 namespace {

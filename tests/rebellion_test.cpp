@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "arrival_fixture.h"
+#include "core/random.h"
 #include "game/phases.h"
-#include "game/random.h"
+#include "platform/screen.h"
 #include "ui/colours.h"
 #include "ui/galaxy_map.h"
-#include "ui/screen.h"
 
 namespace zeno {
 namespace {
@@ -74,7 +74,7 @@ TEST_F(Rebellion, OutcomeAtKnownMarginsWithAFixedClock) {
     SeedRandom(clock);
     Roll(100);
     const uint32_t afterOneDraw = RandomState();
-    SeedRandomFromClock();  // as the program does at start-up
+    SeedRandom(HundredthsSinceMidnight());  // as the program does at start-up
     ASSERT_EQ(RandomState(), clock);
 
     ASSERT_TRUE(Completes(RebellionCheck));

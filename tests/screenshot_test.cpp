@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "host/png_writer.h"
+#include "platform/screen.h"
 #include "support/game_fixture.h"
 #include "support/headless_run.h"
 #include "ui/galaxy_map.h"
-#include "ui/screen.h"
 
 namespace zeno {
 namespace {

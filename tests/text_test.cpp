@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "platform/screen.h"
 #include "ui/fonts.h"
 #include "ui/graphics.h"
 #include "ui/render.h"
-#include "ui/screen.h"
 #include "ui/text_screen.h"
 
 namespace zeno {

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "game/game_state.h"
-#include "game/random.h"
+#include "core/game_state.h"
+#include "core/random.h"
 #include "host/headless_host.h"
+#include "platform/platform.h"
 #include "sound/note_player.h"
-#include "ui/platform.h"
 
 namespace zeno {
 namespace {

@@ -9,9 +9,9 @@
 #include "arrival_fixture.h"
 #include "game/elimination.h"
 #include "game/landing.h"
+#include "platform/screen.h"
 #include "ui/colours.h"
 #include "ui/galaxy_map.h"
-#include "ui/screen.h"
 
 namespace zeno {
 namespace {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "assets/banners.h"
-#include "game/game_state.h"
+#include "core/game_state.h"
 #include "ui/graphics.h"
 #include "ui/layout.h"
 

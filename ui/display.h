@@ -2,14 +2,14 @@
 // graphics and text screens, and the display operations of the game screen.
 #pragma once
 
+#include "platform/platform.h"
+#include "platform/screen.h"
 #include "ui/colours.h"
-#include "ui/cursor.h"
 #include "ui/galaxy_map.h"
 #include "ui/graphics.h"
 #include "ui/intro.h"
+#include "ui/key_entry.h"
 #include "ui/layout.h"
 #include "ui/message_line.h"
-#include "ui/platform.h"
-#include "ui/screen.h"
 #include "ui/ship_panel.h"
 #include "ui/text_screen.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/game_state.h"
+#include "core/game_state.h"
 #include "ui/colours.h"
 #include "ui/graphics.h"
 #include "ui/layout.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "ui/platform.h"
+#include "platform/platform.h"
 #include "ui/text_screen.h"
 
 namespace zeno {

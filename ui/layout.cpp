@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "game/game_state.h"
+#include "core/game_state.h"
 #include "ui/colours.h"
 #include "ui/graphics.h"
 

@@ -1,9 +1,9 @@
 #include "ui/message_line.h"
 
-#include "game/game_state.h"
+#include "core/game_state.h"
+#include "platform/platform.h"
 #include "ui/colours.h"
 #include "ui/graphics.h"
-#include "ui/platform.h"
 
 namespace zeno {
 
@@ -19,7 +19,7 @@ void ShowMessage(std::string_view text) {
   SetTextRatio(1, 1, 4, 3);
   DrawText(318, 467, text);
   SetTextRatio(1, 1, 1, 1);
-  TheHost().MessageShown(text);
+  NoteMessageShown(text);
 }
 
 void ShowMessageAndWait(std::string_view text) {

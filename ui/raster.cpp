@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/screen.h"
 #include "ui/graphics.h"
-#include "ui/screen.h"
 
 namespace zeno {
 

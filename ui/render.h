@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "ui/screen.h"
+#include "platform/screen.h"
 
 namespace zeno {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "game/game_state.h"
+#include "core/game_state.h"
 #include "ui/colours.h"
 #include "ui/graphics.h"
 
@@ -120,10 +120,6 @@ void ShowValue(int slot, int box, std::string_view text, uint8_t colour) {
   SetTextStyle(TextFont::Small, 0);
   SetTextRatio(1, 1, 7, 6);
   DrawText(470 + Dx(slot), kValueBoxTop[box] + 8 + Dy(Game.CurrentPlayer), text);
-}
-
-const Mothership& CurrentShip(int slot) {
-  return Game.Ships[Game.CurrentPlayer][slot];
 }
 
 }  // namespace

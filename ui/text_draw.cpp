@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/screen.h"
 #include "ui/fonts.h"
 #include "ui/graphics.h"
 #include "ui/raster.h"
-#include "ui/screen.h"
 
 namespace zeno {
 

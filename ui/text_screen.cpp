@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "ui/screen.h"
+#include "platform/screen.h"
 
 namespace zeno {
 

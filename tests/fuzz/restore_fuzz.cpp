@@ -3,11 +3,11 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "game/game_state.h"
+#include "core/game_state.h"
+#include "core/save_record.h"
 #include "host/headless_host.h"
-#include "persist/save_record.h"
 #include "persist/saved_game.h"
-#include "ui/platform.h"
+#include "platform/platform.h"
 
 using namespace zeno;
 

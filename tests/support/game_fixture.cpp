@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "persist/save_record.h"
+#include "core/save_record.h"
 
 namespace zeno::testing {
 

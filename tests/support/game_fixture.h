@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "game/game_state.h"
+#include "core/game_state.h"
 #include "support/headless_run.h"
 
 namespace zeno::testing {

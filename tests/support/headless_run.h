@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "game/game_state.h"
-#include "persist/save_record.h"
+#include "core/game_state.h"
+#include "core/save_record.h"
 
 namespace zeno::testing {
 

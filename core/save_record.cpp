@@ -1,4 +1,4 @@
-#include "persist/save_record.h"
+#include "core/save_record.h"
 
 namespace zeno {
 

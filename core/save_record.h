@@ -7,7 +7,7 @@
 #include <span>
 #include <string>
 
-#include "game/game_state.h"
+#include "core/game_state.h"
 
 namespace zeno {
 

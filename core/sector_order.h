@@ -1,12 +1,16 @@
-// The sector cursor, command keys and typed numbers.
+// Sector order and distances: the cursor's step order through the galaxy,
+// the arrows' moves over all sectors or over the current player's own, and
+// the distance a ship travels.
 #pragma once
 
 #include <cstdint>
 
-#include "game/game_state.h"
+#include "core/game_state.h"
 
 namespace zeno {
 
+// One step forward or back in step order (level, then column, then row,
+// wrapping from the last row to the first).
 void CursorNext(SectorCoord& cursor);
 void CursorPrev(SectorCoord& cursor);
 // The current player's home sector for the number of players.
@@ -18,11 +22,5 @@ void FreeNavigate(SectorCoord& cursor, int scanCode);
 // Moves the cursor over the current player's own sectors only; a search gives
 // up after one full round and leaves the cursor where it was.
 void OwnSectorNavigate(SectorCoord& cursor, int scanCode);
-
-// Reads one key into LastKey, upper-cased, then clears the message line.
-void ReadCommandKey();
-// Typed number entry echoed from (x, y); gives 0 after the notice when the text is no number.
-void ReadNumber(int16_t& value, int x, int y);
-void ShowInvalidEntry();
 
 }  // namespace zeno

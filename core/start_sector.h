@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "game/game_state.h"
+#include "core/game_state.h"
 
 namespace zeno {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "game/game_state.h"
+#include "core/game_state.h"
 
 namespace zeno {
 

@@ -1,6 +1,6 @@
-#include "game/start_sector.h"
+#include "core/start_sector.h"
 
-#include "ui/cursor.h"
+#include "core/sector_order.h"
 
 namespace zeno {
 

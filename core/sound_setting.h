@@ -1,7 +1,7 @@
 // The one setting of the game: whether the pieces of music and effects play.
 #pragma once
 
-#include "game/game_state.h"
+#include "core/game_state.h"
 
 namespace zeno {
 

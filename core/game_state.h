@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/one_based.h"
+#include "core/one_based.h"
 
 namespace zeno {
 
@@ -105,6 +105,11 @@ struct GameState {
 
 // The one game state of the program.
 extern GameState Game;
+
+// The current player's mothership record in slot 1..4.
+inline Mothership& CurrentShip(int slot) {
+  return Game.Ships[Game.CurrentPlayer][slot];
+}
 
 // Owner codes by player: 1 "t", 2 "g", 3 "o", 4 "c"; "n" is neutral.
 constexpr char kNeutral = 'n';

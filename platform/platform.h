@@ -4,14 +4,20 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 
-#include "host/host.h"
+#include "platform/host.h"
 
 namespace zeno {
 
 void BindHost(Host* host);
-Host& TheHost();
+
+// Display: makes the window (or its stand-in) ready, giving the error text on
+// failure; closes it before the console's farewell.
+std::optional<std::string> OpenDisplay();
+void CloseDisplay();
 
 // Keyboard. Codes 0..255; an extended key gives 0, then its scan code.
 int ReadKey();
@@ -31,6 +37,8 @@ uint32_t HundredthsSinceMidnight();
 // Printer channel and console.
 bool PrinterWrite(std::string_view bytes, int& error);
 void ConsoleLine(std::string_view line);
+// Tells the host which text went onto the message line (a test host traces it).
+void NoteMessageShown(std::string_view text);
 
 // Shows the screen if anything changed since it was last shown.
 void PresentIfChanged();

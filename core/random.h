@@ -1,5 +1,6 @@
-// The program's one random generator: a 32-bit linear congruential state,
-// seeded from the time of day. A fixed clock therefore pins every draw.
+// The program's one random generator: a 32-bit linear congruential state.
+// The program seeds it from the time of day (in hundredths of a second since
+// midnight), so a fixed clock pins every draw.
 #pragma once
 
 #include <cstdint>
@@ -7,8 +8,6 @@
 namespace zeno {
 
 void SeedRandom(uint32_t seed);
-// Seeds from the time of day in hundredths of a second since midnight.
-void SeedRandomFromClock();
 uint32_t RandomState();
 // A uniform integer 0..n-1 (0 for n = 0; the state steps either way).
 uint32_t RandomDraw(uint32_t n);

@@ -1,6 +1,4 @@
-#include "game/random.h"
-
-#include "ui/platform.h"
+#include "core/random.h"
 
 namespace zeno {
 
@@ -10,10 +8,6 @@ uint32_t state = 0;
 
 void SeedRandom(uint32_t seed) {
   state = seed;
-}
-
-void SeedRandomFromClock() {
-  SeedRandom(HundredthsSinceMidnight());
 }
 
 uint32_t RandomState() {

@@ -1,22 +1,33 @@
-#include "ui/platform.h"
+#include "platform/platform.h"
 
 #include <cassert>
 
-#include "ui/screen.h"
+#include "platform/screen.h"
 
 namespace zeno {
 
 namespace {
+
 Host* boundHost = nullptr;
+
+// The services below are the only callers of the bound host.
+Host& TheHost() {
+  assert(boundHost != nullptr);
+  return *boundHost;
 }
+
+}  // namespace
 
 void BindHost(Host* host) {
   boundHost = host;
 }
 
-Host& TheHost() {
-  assert(boundHost != nullptr);
-  return *boundHost;
+std::optional<std::string> OpenDisplay() {
+  return TheHost().OpenDisplay();
+}
+
+void CloseDisplay() {
+  TheHost().CloseDisplay();
 }
 
 void PresentIfChanged() {
@@ -78,6 +89,10 @@ bool PrinterWrite(std::string_view bytes, int& error) {
 
 void ConsoleLine(std::string_view line) {
   TheHost().ConsoleLine(line);
+}
+
+void NoteMessageShown(std::string_view text) {
+  TheHost().MessageShown(text);
 }
 
 }  // namespace zeno

@@ -2,7 +2,7 @@
 // the game writes always pass; anything else is refused whole.
 #include <string>
 
-#include "persist/save_record.h"
+#include "core/save_record.h"
 
 namespace zeno {
 
