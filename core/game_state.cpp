@@ -5,10 +5,6 @@ namespace zeno {
 GameState Game;
 
 namespace {
-constexpr char kOwnerCodes[kMaxPlayers] = {'t', 'g', 'o', 'c'};
-constexpr std::string_view kEmpireNames[kMaxPlayers] = {"TERRAN FEDERATION", "GORREAN EMPIRE",
-                                                        "ORION FREEWORLDS", "ALPHA CENTAURI"};
-constexpr std::string_view kShipPrefixes[kMaxPlayers] = {"TERRA ", "GORREA ", "ORION ", "ALPHA "};
 constexpr std::string_view kProductionCodes[5] = {"NA", "BF", "WP", "PD", "PL"};
 
 // Home sectors by number of players (2, 3, 4) and player.
@@ -20,25 +16,25 @@ constexpr SectorCoord kHomes[3][kMaxPlayers] = {
 }  // namespace
 
 char OwnerCode(int player) {
-  return player >= 1 && player <= kMaxPlayers ? kOwnerCodes[player - 1] : kNeutral;
+  return player >= 1 && player <= kMaxPlayers ? RaceOf(player).ownerCode : kNeutral;
 }
 
 int PlayerOfOwner(char owner) {
   for (int p = 1; p <= kMaxPlayers; ++p)
-    if (kOwnerCodes[p - 1] == owner) return p;
+    if (RaceOf(p).ownerCode == owner) return p;
   return 0;
-}
-
-std::string_view EmpireName(int player) {
-  return kEmpireNames[player - 1];
-}
-std::string_view ShipNamePrefix(int player) {
-  return kShipPrefixes[player - 1];
 }
 
 SectorCoord HomeSectorOf(int playerCount, int player) {
   if (playerCount < 2 || playerCount > 4 || player < 1 || player > playerCount) return {};
   return kHomes[playerCount - 2][player - 1];
+}
+
+int LivingPlayerAtHome(SectorCoord sector) {
+  for (int p = 1; p <= Game.PlayerCount && p <= kMaxPlayers; ++p)
+    if (HomeSectorOf(Game.PlayerCount, p) == sector && Game.PlayerStatus[p] == kPlayerAlive)
+      return p;
+  return 0;
 }
 
 std::string_view ProductionCodeText(int choice) {

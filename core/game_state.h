@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/one_based.h"
+#include "core/races.h"
 
 namespace zeno {
 
@@ -33,6 +34,11 @@ struct SectorCoord {
   bool IsNone() const { return Row == 0 && Column == 0 && Level == 0; }
   bool operator==(const SectorCoord&) const = default;
 };
+
+// A coordinate from loop counters.
+constexpr SectorCoord MakeCoord(int row, int column, int level) {
+  return {static_cast<uint8_t>(row), static_cast<uint8_t>(column), static_cast<uint8_t>(level)};
+}
 
 enum ProductionChoiceCode : uint8_t {
   kProduceNothing = 0,
@@ -61,6 +67,12 @@ struct Sector {
   bool operator==(const Sector&) const = default;
 };
 
+// Mothership Status: ready to launch, landed in the owner's last landing
+// phase, refuelling (the launch phase after landing).
+constexpr char kShipReady = 'g';
+constexpr char kShipLanded = 'l';
+constexpr char kShipRefuelling = 'r';
+
 struct Mothership {
   ShortText<11> Name;
   SectorCoord Origin;
@@ -74,9 +86,12 @@ struct Mothership {
   bool operator==(const Mothership&) const = default;
 };
 
-constexpr int kMaxPlayers = 4;
-constexpr int kShipSlots = 4;  // slots 1..3 are ships, slot 4 the combined force
-constexpr int kCombinedForceSlot = 4;
+constexpr int kMaxPlayers = kRaceCount;
+// Each player has three ships, each with its box on the panel, and one more
+// record, slot 4, for the combined force of ships that arrive together.
+constexpr int kShipsWithBoxes = 3;
+constexpr int kCombinedForceSlot = kShipsWithBoxes + 1;
+constexpr int kShipSlots = kCombinedForceSlot;
 constexpr int kRows = 5;
 constexpr int kColumns = 5;
 constexpr int kLevels = 3;
@@ -86,6 +101,10 @@ constexpr int kSectorCount = kRows * kColumns * kLevels;
 // closed them is not seen again by their caller.
 constexpr uint8_t kNoCommandKey = 205;
 constexpr uint8_t kAfterQueryKey = 126;
+
+// PlayerStatus: alive, or eliminated (for the rest of the game).
+constexpr char kPlayerAlive = 'a';
+constexpr char kPlayerEliminated = 'x';
 
 struct GameState {
   int16_t TurnNumber = 0;
@@ -100,7 +119,7 @@ struct GameState {
   uint8_t HomeCaptured = 0;
 
   Sector& SectorAt(SectorCoord c) { return Sectors[c.Row][c.Column][c.Level]; }
-  Sector& SectorAt(int r, int c, int l) { return Sectors[r][c][l]; }
+  const Sector& SectorAt(SectorCoord c) const { return Sectors[c.Row][c.Column][c.Level]; }
 };
 
 // The one game state of the program.
@@ -117,22 +136,30 @@ char OwnerCode(int player);
 int PlayerOfOwner(char owner);  // 0 for "n" or an unknown code
 
 // The race's texts.
-std::string_view EmpireName(int player);      // "TERRAN FEDERATION", ...
-std::string_view ShipNamePrefix(int player);  // "TERRA ", "GORREA ", ...
+inline std::string_view EmpireName(int player) {  // "TERRAN FEDERATION", ...
+  return RaceOf(player).empireName;
+}
+inline std::string_view ShipNamePrefix(int player) {  // "TERRA ", "GORREA ", ...
+  return RaceOf(player).shipNamePrefix;
+}
 
 // Home sector of a player for a number of players (2..4); 0,0,0 if none.
 SectorCoord HomeSectorOf(int playerCount, int player);
+
+// The living player (1..PlayerCount) whose starting home is this sector, or 0.
+int LivingPlayerAtHome(SectorCoord sector);
 
 // The production code text of a choice: "NA", "BF", "WP", "PD", "PL".
 std::string_view ProductionCodeText(int choice);
 void SetProductionChoice(Sector& sector, int choice);
 
 // Step order: row, then column, then level, the level changing fastest.
-template <typename F>
-void ForEachSectorInStepOrder(F&& f) {
+// `State` is a GameState, const or not.
+template <typename State, typename F>
+void ForEachSectorInStepOrder(State& state, F&& f) {
   for (int r = 1; r <= kRows; ++r)
     for (int c = 1; c <= kColumns; ++c)
-      for (int l = 1; l <= kLevels; ++l) f(Game.Sectors[r][c][l]);
+      for (int l = 1; l <= kLevels; ++l) f(state.Sectors[r][c][l]);
 }
 
 }  // namespace zeno

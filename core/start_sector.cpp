@@ -9,7 +9,7 @@ std::optional<SectorCoord> OwnStartSector() {
   const SectorCoord home = HomeSector();
   if (!home.IsNone() && Game.SectorAt(home).Owner == own) return home;
   std::optional<SectorCoord> first;
-  ForEachSectorInStepOrder([&](const Sector& s) {
+  ForEachSectorInStepOrder(Game, [&](const Sector& s) {
     if (!first && s.Owner == own) first = s.Coord();
   });
   return first;

@@ -19,7 +19,7 @@ std::string ShipName(int slot) {
 }
 
 void ShowPanelOf(SectorCoord c) {
-  ShowSectorPanel(c.Row, c.Column, c.Level);
+  ShowSectorPanel(c);
 }
 
 }  // namespace
@@ -85,7 +85,7 @@ void CaptureSector(SectorCoord destination, int slot) {
 
   ShowPanelOf(destination);
   ResetMothership(slot);
-  DrawSectorDot(destination.Row, destination.Column, destination.Level);
+  DrawSectorDot(destination);
 
   if (slot == kCombinedForceSlot)
     ShowMessage("COMBINED ASSAULT SUCCESSFUL AT SECTOR " + sector.Name.Str());
@@ -97,7 +97,7 @@ void CaptureSector(SectorCoord destination, int slot) {
   if (!SoundOn())
     WaitForKey();
   else if (!home)
-    PlayRaceFanfare();
+    PlayRaceFanfare(Game.CurrentPlayer);
 }
 
 }  // namespace zeno

@@ -14,31 +14,9 @@ namespace {
 
 constexpr uint16_t kEliminationPauseMs = 2500;
 
-// By player 1..4.
-constexpr std::string_view kRaceWords[kMaxPlayers] = {"TERRAN", "GORREAN", "ORION", "CENTAURI"};
-constexpr std::string_view kVictoryMessages[kMaxPlayers] = {
-    "THE TERRAN FEDERATION HAS MADE THE GALAXY SAFE FOR ALL HUMANOIDKIND!",
-    "HAIL IMMORTAL EMPEROR GORRE!  SUPREME RULER OF THE GALAXY!",
-    "ORION IS VICTORIOUS! LET FREEDOM RING THROUGHOUT THE GALAXY!",
-    "KRUUTCH NNARIDEO DEELIXURE SSLOWARBBLE IX VERADA NICTO!",
-};
-constexpr std::string_view kAnthemAnnouncements[kMaxPlayers] = {
-    "PLEASE RISE FOR THE TERRAN FEDERATION GALACTIC ANTHEM!",
-    "WEAKLINGS! YOU WILL KNEEL FOR THE GORREAN BATTLE THEME!",
-    "AHOY, MATES! TIP A GLASS TO THE ORION FREEWORLDS JIG!",
-    "CITIZENS OF THE GALAXY...WE WILL NOW GNERGRAK YEEEGLOX.",
-};
-
-// The living player whose starting home is this sector, or 0.
-int LivingPlayerAtHome(SectorCoord sector) {
-  for (int p = 1; p <= Game.PlayerCount; ++p)
-    if (HomeSectorOf(Game.PlayerCount, p) == sector && Game.PlayerStatus[p] == 'a') return p;
-  return 0;
-}
-
 // The eliminated race's ships stop where they are and leave the panel.
 void GroundFleet(int player) {
-  for (int slot = 1; slot <= 3; ++slot) {
+  for (int slot = 1; slot <= kShipsWithBoxes; ++slot) {
     Game.Ships[player][slot].WarpTurn = 0;
     ClearShipBoxes(player, slot);
     LightWarpGauge(player, slot);
@@ -57,8 +35,8 @@ void CheckHomeCaptured(SectorCoord sector, char previousOwner) {
     // home mark on a sector its race does not hold.
     if (victim != 0 && victim != Game.CurrentPlayer) {
       GroundFleet(victim);
-      Game.PlayerStatus[victim] = 'x';
-      DrawHomeRing(sector.Row, sector.Column, sector.Level);
+      Game.PlayerStatus[victim] = kPlayerEliminated;
+      DrawHomeRing(sector);
       EliminatePlayer(previousOwner);
     }
   }
@@ -71,20 +49,20 @@ void EliminatePlayer(char victim) {
   if (SoundOn()) WaitMs(kEliminationPauseMs);
 
   if (loser != 0) {
-    ForEachSectorInStepOrder([&](Sector& s) {
+    ForEachSectorInStepOrder(Game, [&](Sector& s) {
       if (s.Owner != victim) return;
       s.Owner = OwnerCode(winner);
       RaisePlanetCount(winner);
-      DrawSectorDot(s.Row, s.Column, s.Level);
+      DrawSectorDot(s.Coord());
     });
   }
 
   DrawBanner();
-  const std::string_view word = loser != 0 ? kRaceWords[loser - 1] : std::string_view{};
+  const std::string_view word = loser != 0 ? RaceOf(loser).playerWord : std::string_view{};
   ShowMessage("THE " + std::string(word) + " PLAYER HAS BEEN ELIMINATED!");
   if (SoundOn()) {
     WaitMs(kEliminationPauseMs);
-    ShowMessage(kAnthemAnnouncements[winner - 1]);
+    ShowMessage(RaceOf(winner).anthemAnnouncement);
     PlayRaceAnthem(winner);
   } else {
     WaitForKey();
@@ -94,16 +72,16 @@ void EliminatePlayer(char victim) {
 
 void CheckVictory() {
   int alive = 0;
-  for (int p = 1; p <= Game.PlayerCount; ++p) alive += Game.PlayerStatus[p] == 'a';
+  for (int p = 1; p <= Game.PlayerCount; ++p) alive += Game.PlayerStatus[p] == kPlayerAlive;
   if (alive != 1) return;
 
   const int winner = Game.CurrentPlayer;
-  ForEachSectorInStepOrder([&](Sector& s) {
+  ForEachSectorInStepOrder(Game, [&](Sector& s) {
     s.Owner = OwnerCode(winner);
-    DrawSectorDot(s.Row, s.Column, s.Level);
+    DrawSectorDot(s.Coord());
   });
   DrawBanner();
-  ShowMessage(kVictoryMessages[winner - 1]);
+  ShowMessage(RaceOf(winner).victoryMessage);
   if (SoundOn())
     IntroTheme();
   else

@@ -20,7 +20,7 @@ struct Route {
 };
 
 ScreenPoint PointOf(SectorCoord c) {
-  return SectorScreenPos(c.Row, c.Column, c.Level);
+  return SectorScreenPos(c);
 }
 
 Route RouteOf(const Mothership& ship) {
@@ -36,7 +36,7 @@ void ToggleRoute(const Route& r) {
 }
 
 void DrawDot(SectorCoord c) {
-  DrawSectorDot(c.Row, c.Column, c.Level);
+  DrawSectorDot(c);
 }
 
 void CheckHomeAfterArrival(SectorCoord destination, char previousOwner) {
@@ -49,7 +49,7 @@ void LandJointly(const JointArrival& joint) {
   for (int i = 0; i < joint.count; ++i) {
     Mothership& member = CurrentShip(joint.members[i]);
     routes[i] = RouteOf(member);
-    member.Status = 'l';
+    member.Status = kShipLanded;
   }
   Mothership& force = CurrentShip(kCombinedForceSlot);
   const SectorCoord destination = CurrentShip(joint.members[0]).Destination;
@@ -84,7 +84,7 @@ void LandAlone(int slot) {
 
   LandMothership(destination, slot);
 
-  ship.Status = 'l';
+  ship.Status = kShipLanded;
   ShowRefuelMark(slot);
   ToggleRoute(route);
   DrawDot(destination);
@@ -130,7 +130,7 @@ void LandingPhase() {
   force.WeaponsPlatforms = 0;
 
   if (const JointArrival joint = FindJointArrival(); joint.count > 0) LandJointly(joint);
-  for (int slot = 1; slot <= 3; ++slot)
+  for (int slot = 1; slot <= kShipsWithBoxes; ++slot)
     if (ArrivesThisTurn(slot)) LandAlone(slot);
 
   CheckVictory();

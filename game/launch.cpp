@@ -20,16 +20,16 @@ constexpr uint8_t kSpace = 32;
 constexpr int kLaunchableShips = 3;
 
 void Highlight(SectorCoord c) {
-  HighlightSector(c.Row, c.Column, c.Level);
+  HighlightSector(c);
 }
 void Unhighlight(SectorCoord c) {
-  UnhighlightSector(c.Row, c.Column, c.Level);
+  UnhighlightSector(c);
 }
 void ShowPanel(SectorCoord c) {
-  ShowSectorPanel(c.Row, c.Column, c.Level);
+  ShowSectorPanel(c);
 }
 ScreenPoint PointOf(SectorCoord c) {
-  return SectorScreenPos(c.Row, c.Column, c.Level);
+  return SectorScreenPos(c);
 }
 
 // Drawn exclusive-or: the second call with the same ends takes the line off.
@@ -194,14 +194,14 @@ void ChooseShip(SectorCoord origin) {
     Game.LastKey = 'D';  // ends the origin dialog as well
   } else if (number > kLaunchableShips) {
     ShowInvalidEntry();
-  } else if (Mothership& ship = CurrentShip(number); ship.Status == 'r') {
+  } else if (Mothership& ship = CurrentShip(number); ship.Status == kShipRefuelling) {
     ShowMessageAndWait(ShipMessage(ship, " IS REFUELING"));
   } else if (ship.WarpTurn > 0) {
     ShowMessageAndWait(ShipMessage(ship, " ALREADY IN WARP SPACE"));
   } else {
     FrameShipBox(true, number);
     ship.Origin = origin;
-    ShowShipOrigin(origin.Row, origin.Column, origin.Level, number);
+    ShowShipOrigin(origin, number);
     SetDestination(number, origin);
     TakeBattleFleets(number);
     TakeWeaponsPlatforms(number);
@@ -241,10 +241,10 @@ void SelectOrigin() {
 
 void AdvanceShipStatus(int slot) {
   Mothership& ship = CurrentShip(slot);
-  if (ship.Status == 'l')
-    ship.Status = 'r';
-  else if (ship.Status == 'r')
-    ship.Status = 'g';
+  if (ship.Status == kShipLanded)
+    ship.Status = kShipRefuelling;
+  else if (ship.Status == kShipRefuelling)
+    ship.Status = kShipReady;
 }
 
 void ResetMothership(int slot) {
@@ -266,7 +266,7 @@ void LaunchPhase() {
   for (int slot = 1; slot <= kLaunchableShips; ++slot) {
     AdvanceShipStatus(slot);
     const Mothership& ship = CurrentShip(slot);
-    if (ship.WarpTurn == 0 && ship.Status == 'g') anyReady = true;
+    if (ship.WarpTurn == 0 && ship.Status == kShipReady) anyReady = true;
   }
   // With no ship ready the menu is not shown at all.
   while (anyReady && Game.LastKey != 'D') {
@@ -282,7 +282,7 @@ void LaunchPhase() {
   }
   // A refuelling ship's "R" mark goes.
   for (int slot = 1; slot <= kLaunchableShips; ++slot)
-    if (CurrentShip(slot).Status == 'r') ClearShipBoxes(Game.CurrentPlayer, slot);
+    if (CurrentShip(slot).Status == kShipRefuelling) ClearShipBoxes(Game.CurrentPlayer, slot);
 }
 
 }  // namespace zeno

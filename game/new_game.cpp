@@ -21,8 +21,6 @@ struct HomeStock {
 // Starting stock of a home sector by number of players (2, 3, 4).
 constexpr HomeStock kHomeStock[3] = {{4990, 500, 100}, {3990, 400, 100}, {2990, 300, 100}};
 
-constexpr const char* kNumerals[kShipSlots] = {"I", "II", "III", "III"};
-
 void SetUpNeutralSector(Sector& s, int r, int c, int l) {
   s.Row = static_cast<uint8_t>(r);
   s.Column = static_cast<uint8_t>(c);
@@ -46,7 +44,7 @@ void GenerateGalaxy() {
     for (int c = 1; c <= kColumns; ++c)
       for (int l = 1; l <= kLevels; ++l) {
         SetUpNeutralSector(Game.Sectors[r][c][l], r, c, l);
-        DrawSectorDot(r, c, l);
+        DrawSectorDot(MakeCoord(r, c, l));
       }
 
   const HomeStock& stock = kHomeStock[Game.PlayerCount - 2];
@@ -62,8 +60,8 @@ void GenerateGalaxy() {
     SetProductionChoice(s, kProduceBattleFleets);
     SetColor(LightRaceColour(p));
     s.HomeMark = OwnerCode(p);
-    DrawSectorDot(home.Row, home.Column, home.Level);
-    DrawHomeRing(home.Row, home.Column, home.Level);
+    DrawSectorDot(home);
+    DrawHomeRing(home);
   }
 }
 
@@ -71,7 +69,7 @@ void CreateMotherships() {
   for (int p = 1; p <= Game.PlayerCount; ++p)
     for (int slot = 1; slot <= kShipSlots; ++slot) {
       Mothership& m = Game.Ships[p][slot];
-      m.Name.Assign(std::string(ShipNamePrefix(p)) + kNumerals[slot - 1]);
+      m.Name.Assign(NewShipName(p, slot));
       m.Race = OwnerCode(p);
       m.Origin = {};
       m.Destination = {};
@@ -79,7 +77,7 @@ void CreateMotherships() {
       m.WeaponsPlatforms = 0;
       m.ArrivalTurn = 0;
       m.WarpTurn = 0;
-      m.Status = 'g';
+      m.Status = kShipReady;
     }
 }
 

@@ -46,7 +46,7 @@ void ProduceSector(Sector& s) {
 }
 
 void NeutralProduction() {
-  ForEachSectorInStepOrder([](Sector& s) {
+  ForEachSectorInStepOrder(Game, [](Sector& s) {
     if (s.Owner != kNeutral) return;
     ProduceSector(s);
     // Below its ceiling a neutral sector first raises its level; at the
@@ -62,7 +62,7 @@ void ProductionPhase() {
   DrawBanner();
   SetColor(kWhite);
   // Production comes first, so a choice made in this phase counts from the next turn.
-  ForEachSectorInStepOrder([](Sector& s) {
+  ForEachSectorInStepOrder(Game, [](Sector& s) {
     if (IsOwn(s)) ProduceSector(s);
   });
   Game.LastKey = kNotACommand;
@@ -86,10 +86,10 @@ void SetProduction() {
   // A player who owns no sector sees its home sector and can change nothing.
   SectorCoord cursor = OwnStartSector().value_or(HomeSector());
   do {
-    HighlightSector(cursor.Row, cursor.Column, cursor.Level);
-    ShowSectorPanel(cursor.Row, cursor.Column, cursor.Level);
+    HighlightSector(cursor);
+    ShowSectorPanel(cursor);
     Game.LastKey = UpperCase(ReadKey());
-    UnhighlightSector(cursor.Row, cursor.Column, cursor.Level);
+    UnhighlightSector(cursor);
     Sector& sector = Game.SectorAt(cursor);
     if (Game.LastKey == 0) {
       OwnSectorNavigate(cursor, ReadKey());

@@ -60,11 +60,11 @@ void QueryMenu() {
 void Intelligence() {
   SectorCoord cursor = HomeSector();
   do {
-    HighlightSector(cursor.Row, cursor.Column, cursor.Level);
-    ShowSectorPanel(cursor.Row, cursor.Column, cursor.Level);
+    HighlightSector(cursor);
+    ShowSectorPanel(cursor);
     ShowMessage("INTELLIGENCE:  CURSOR TO SELECT  [D]ONE");
     Game.LastKey = UpperCase(ReadKey());
-    UnhighlightSector(cursor.Row, cursor.Column, cursor.Level);
+    UnhighlightSector(cursor);
     if (Game.LastKey == 0) FreeNavigate(cursor, ReadKey());
   } while (Game.LastKey != 'D');
   Game.LastKey = kNoCommandKey;
@@ -82,7 +82,7 @@ void ShipDestinationQuery() {
   const Mothership& ship = CurrentShip(number);
   const SectorCoord d = ship.Destination;
   FrameShipBox(true, number);
-  ShowSectorPanel(d.Row, d.Column, d.Level);
+  ShowSectorPanel(d);
   ShowMessage(ship.Name.Str() + " DESTINATION: SECTOR " + Game.SectorAt(d).Name.Str() +
               "  ARRIVAL: TURN " + std::to_string(ship.ArrivalTurn));
   WaitForKey();

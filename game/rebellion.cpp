@@ -26,13 +26,13 @@ void Rebel(Sector& s) {
   s.Owner = kNeutral;
   s.HomeMark = kNeutral;
   LowerPlanetCount(Game.CurrentPlayer);
-  DrawSectorDot(s.Row, s.Column, s.Level);
-  ShowSectorPanel(s.Row, s.Column, s.Level);
+  DrawSectorDot(s.Coord());
+  ShowSectorPanel(s.Coord());
   ShowMessage("REBELLION AT SECTOR " + s.Name.Str());
 }
 
 void FailedCoup(const Sector& s) {
-  ShowSectorPanel(s.Row, s.Column, s.Level);
+  ShowSectorPanel(s.Coord());
   ShowMessage("UNSUCCESSFUL COUP ATTEMPT AT SECTOR " + s.Name.Str());
 }
 
@@ -40,7 +40,7 @@ void FailedCoup(const Sector& s) {
 
 void RebellionCheck() {
   const char own = OwnerCode(Game.CurrentPlayer);
-  ForEachSectorInStepOrder([&](Sector& s) {
+  ForEachSectorInStepOrder(Game, [&](Sector& s) {
     if (s.Owner != own) return;
     const int32_t margin = UnrestMargin(s);
     if (margin <= 0) return;

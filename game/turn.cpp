@@ -42,7 +42,7 @@ void StartNewGame() {
   GenerateGalaxy();
   CreateMotherships();
   for (int p = 1; p <= kMaxPlayers; ++p) {
-    Game.PlayerStatus[p] = 'a';
+    Game.PlayerStatus[p] = kPlayerAlive;
     Game.PlanetCount[p] = 1;
   }
   Game.TurnNumber = 0;
@@ -153,7 +153,7 @@ void GamePhaseMenu() {
 }
 
 void AdvanceWarpTurns() {
-  for (int slot = 1; slot <= 3; ++slot) {
+  for (int slot = 1; slot <= kShipsWithBoxes; ++slot) {
     Mothership& ship = CurrentShip(slot);
     if (ship.WarpTurn != 0) {
       ++ship.WarpTurn;
@@ -174,7 +174,7 @@ void PlayTurn() {
 
   for (int p = 1; p <= Game.PlayerCount; ++p) {
     // A player eliminated earlier in this turn gets no turn.
-    if (Game.PlayerStatus[p] != 'a') continue;
+    if (Game.PlayerStatus[p] != kPlayerAlive) continue;
     Game.CurrentPlayer = static_cast<uint8_t>(p);
     DrawTurnBox();
     RebellionCheck();

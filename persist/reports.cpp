@@ -128,10 +128,11 @@ Lines PlayerReport() {
   out.push_back(TotalsLine(totals, Game.PlanetCount[player]));
 
   bool anyInFlight = false;
-  for (int slot = 1; slot <= 3; ++slot) anyInFlight |= Game.Ships[player][slot].WarpTurn > 0;
+  for (int slot = 1; slot <= kShipsWithBoxes; ++slot)
+    anyInFlight |= Game.Ships[player][slot].WarpTurn > 0;
   if (anyInFlight) {
     out.push_back(Dashes(79));
-    for (int slot = 1; slot <= 3; ++slot) {
+    for (int slot = 1; slot <= kShipsWithBoxes; ++slot) {
       const Mothership& m = Game.Ships[player][slot];
       if (m.WarpTurn == 0) continue;  // docked ships are not listed, whatever they hold
       out.push_back(ShipLine(m, slot));

@@ -80,11 +80,10 @@ void RedrawShip(int player, int slot, const Mothership& saved) {
   Mothership& ship = Game.Ships[player][slot];
   ship = saved;
   if (slot == kCombinedForceSlot) return;  // the combined force has no box
-  if (ship.Status == 'l') ShowRefuelMark(slot);
+  if (ship.Status == kShipLanded) ShowRefuelMark(slot);
   if (saved.WarpTurn > 0) {
     // A hand-made file may send a ship without an origin; its box stays blank.
-    if (!ship.Origin.IsNone())
-      ShowShipOrigin(ship.Origin.Row, ship.Origin.Column, ship.Origin.Level, slot);
+    if (!ship.Origin.IsNone()) ShowShipOrigin(ship.Origin, slot);
     ShowShipFleets(slot);
     ShowShipWeapons(slot);
     for (int v = 1; v <= saved.WarpTurn; ++v) {

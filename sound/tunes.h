@@ -18,8 +18,8 @@ void LaunchSweep();
 void LandingSweep();
 void BattleNoise();
 
-// The fanfare of the current player's race, then silence.
-void PlayRaceFanfare();
+// The fanfare of a race (1..4), then silence.
+void PlayRaceFanfare(int player);
 // The anthem of a race (1..4).
 void PlayRaceAnthem(int player);
 

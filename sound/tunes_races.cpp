@@ -1,47 +1,42 @@
 // Each race's fanfare (at a capture) and anthem (at an elimination).
-#include "core/game_state.h"
+#include <array>
+
+#include "core/races.h"
 #include "platform/platform.h"
 #include "sound/tunes.h"
 
 namespace zeno {
 
-void PlayRaceFanfare() {
-  switch (Game.CurrentPlayer) {
-    case 1:
-      TerranFanfare();
-      break;
-    case 2:
-      GorreanFanfare();
-      break;
-    case 3:
-      OrionFanfare();
-      break;
-    case 4:
-      CentaurianFanfare();
-      break;
-    default:
-      return;
-  }
+namespace {
+
+struct RaceMusic {
+  void (*fanfare)();
+  void (*anthem)();
+};
+
+// Players 1..4, in the order of the race table.
+constexpr std::array<RaceMusic, kRaceCount> kRaceMusic = {{
+    {TerranFanfare, TerranAnthem},
+    {GorreanFanfare, GorreanBattleTheme},
+    {OrionFanfare, OrionJig},
+    {CentaurianFanfare, CentaurianAnthem},
+}};
+
+const RaceMusic* MusicOf(int player) {
+  return player >= 1 && player <= kRaceCount ? &kRaceMusic[player - 1] : nullptr;
+}
+
+}  // namespace
+
+void PlayRaceFanfare(int player) {
+  const RaceMusic* music = MusicOf(player);
+  if (music == nullptr) return;
+  music->fanfare();
   SilenceSpeaker();
 }
 
 void PlayRaceAnthem(int player) {
-  switch (player) {
-    case 1:
-      TerranAnthem();
-      break;
-    case 2:
-      GorreanBattleTheme();
-      break;
-    case 3:
-      OrionJig();
-      break;
-    case 4:
-      CentaurianAnthem();
-      break;
-    default:
-      break;
-  }
+  if (const RaceMusic* music = MusicOf(player)) music->anthem();
 }
 
 }  // namespace zeno

@@ -28,21 +28,21 @@ TEST_F(GalaxyMapTest, SectorPointsComeFromTheTables) {
       {1, 1, 1, {45, 45}},  {5, 5, 3, {365, 315}}, {3, 3, 2, {230, 195}},
       {1, 4, 1, {300, 35}}, {4, 5, 2, {380, 255}}, {5, 1, 3, {47, 320}},
   };
-  for (auto [r, c, l, point] : cases) EXPECT_EQ(SectorScreenPos(r, c, l), point);
+  for (auto [r, c, l, point] : cases) EXPECT_EQ(SectorScreenPos(MakeCoord(r, c, l)), point);
 }
 
 TEST_F(GalaxyMapTest, EveryRingStaysInItsCellAndClearOfOtherMarks) {
   const int columnBands[] = {22, 97, 174, 250, 326, 401};
   const int rowBands[] = {22, 90, 160, 230, 300, 369};
   ForEachSector([&](int r, int c, int l) {
-    const ScreenPoint p = SectorScreenPos(r, c, l);
+    const ScreenPoint p = SectorScreenPos(MakeCoord(r, c, l));
     EXPECT_GT(p.x - kRing[l], columnBands[c - 1]) << r << c << l;
     EXPECT_LT(p.x + kRing[l], columnBands[c]) << r << c << l;
     EXPECT_GT(p.y - kRing[l], rowBands[r - 1]) << r << c << l;
     EXPECT_LT(p.y + kRing[l], rowBands[r]) << r << c << l;
     ForEachSector([&](int r2, int c2, int l2) {
       if (std::tie(r, c, l) == std::tie(r2, c2, l2)) return;
-      const ScreenPoint q = SectorScreenPos(r2, c2, l2);
+      const ScreenPoint q = SectorScreenPos(MakeCoord(r2, c2, l2));
       EXPECT_GT(std::hypot(p.x - q.x, p.y - q.y), kRing[l] + kRing[l2] + 1)
           << r << c << l << " and " << r2 << c2 << l2;
     });
@@ -113,7 +113,7 @@ TEST_F(GalaxyMapTest, DotsInOwnerColoursAndRingsAroundLivingHomes) {
   DrawAllSectorMarks();
 
   ForEachSector([&](int r, int c, int l) {
-    const ScreenPoint p = SectorScreenPos(r, c, l);
+    const ScreenPoint p = SectorScreenPos(MakeCoord(r, c, l));
     const uint8_t colour = MapColour(Game.Sectors[r][c][l].Owner);
     const std::string name = Game.Sectors[r][c][l].Name.Str();
     EXPECT_EQ(Px(p.x, p.y), colour) << name;
@@ -129,7 +129,7 @@ TEST_F(GalaxyMapTest, DotsInOwnerColoursAndRingsAroundLivingHomes) {
       EXPECT_EQ(Px(p.x + dx, p.y + dy), ring) << name;
   });
   // The Centaurian home: a green dot inside a light green ring.
-  const ScreenPoint centauri = SectorScreenPos(5, 5, 1);
+  const ScreenPoint centauri = SectorScreenPos({5, 5, 1});
   EXPECT_EQ(Px(centauri.x, centauri.y), kGreen);
   EXPECT_EQ(Px(centauri.x + 10, centauri.y), kLightGreen);
   EXPECT_EQ(GetColor(), kLightGreen) << "the last ring's colour stays set";
@@ -138,7 +138,7 @@ TEST_F(GalaxyMapTest, DotsInOwnerColoursAndRingsAroundLivingHomes) {
 TEST_F(GalaxyMapTest, DotLeavesTheDrawingColourAsItWas) {
   SetUpGame(2);
   SetColor(kCyan);
-  DrawSectorDot(2, 2, 2);
+  DrawSectorDot({2, 2, 2});
   EXPECT_EQ(GetColor(), kCyan);
 }
 
@@ -150,10 +150,10 @@ TEST_F(GalaxyMapTest, CursorRingOnAndOffLeavesTheMapAsItWas) {
     DrawAllSectorMarks();
     const std::vector<uint8_t> before = Pixels();
     ForEachSector([&](int r, int c, int l) {
-      HighlightSector(r, c, l);
-      const ScreenPoint p = SectorScreenPos(r, c, l);
+      HighlightSector(MakeCoord(r, c, l));
+      const ScreenPoint p = SectorScreenPos(MakeCoord(r, c, l));
       ASSERT_EQ(Px(p.x + kRing[l], p.y), kWhite);
-      UnhighlightSector(r, c, l);
+      UnhighlightSector(MakeCoord(r, c, l));
       ASSERT_EQ(Pixels(), before) << players << " players, sector " << r << c << l;
     });
   }
@@ -164,15 +164,15 @@ TEST_F(GalaxyMapTest, UnhighlightPaintsBlackWhereNoLivingHomeIs) {
   DrawGalaxyScreen();
   DrawAllSectorMarks();
   // 1,1,1 is a home only with two or four players.
-  HighlightSector(1, 1, 1);
-  UnhighlightSector(1, 1, 1);
+  HighlightSector({1, 1, 1});
+  UnhighlightSector({1, 1, 1});
   EXPECT_EQ(Px(45 + 10, 45), kBlack);
   EXPECT_EQ(GetColor(), kBlack);
   // A dead player's home loses its ring; the dot inside stays.
   Game.PlayerStatus[2] = 'x';
-  const ScreenPoint home = SectorScreenPos(2, 5, 3);
+  const ScreenPoint home = SectorScreenPos({2, 5, 3});
   ASSERT_EQ(Px(home.x + 5, home.y), kLightRed);
-  UnhighlightSector(2, 5, 3);
+  UnhighlightSector({2, 5, 3});
   for (auto [dx, dy] : {std::pair{5, 0}, {-5, 0}, {0, 5}, {0, -5}})
     EXPECT_EQ(Px(home.x + dx, home.y + dy), kBlack);
   EXPECT_EQ(Px(home.x, home.y), kLightRed) << "the Gorrean dot";
@@ -187,10 +187,10 @@ TEST_F(GalaxyMapTest, RouteLinesShowThePlayersMapColourAndUndoThemselves) {
     Game.CurrentPlayer = static_cast<uint8_t>(p);
     DrawGalaxyScreen();
     DrawAllSectorMarks();
-    HighlightSector(3, 3, 1);
+    HighlightSector({3, 3, 1});
     const std::vector<uint8_t> before = Pixels();
     // From home 1,1,1 across dots and rings to 5,5,3, and a short one.
-    const ScreenPoint a = SectorScreenPos(1, 1, 1), b = SectorScreenPos(5, 5, 3);
+    const ScreenPoint a = SectorScreenPos({1, 1, 1}), b = SectorScreenPos({5, 5, 3});
     DrawRouteLine(a.x, a.y, b.x, b.y);
     DrawRouteLine(60, 40, 90, 40);
     EXPECT_EQ(Px(75, 40), shown[p - 1]) << "on the black field";

@@ -129,7 +129,7 @@ TEST_F(Landing, ArrivalLeavesTheMapAndThePanelTidy) {
   Begin(g, 1, "kD");
   DrawGalaxyScreen();
   DrawAllSectorMarks();
-  const ScreenPoint from = SectorScreenPos(1, 1, 1), to = SectorScreenPos(2, 3, 2);
+  const ScreenPoint from = SectorScreenPos({1, 1, 1}), to = SectorScreenPos({2, 3, 2});
   const int midX = (from.x + to.x) / 2, midY = (from.y + to.y) / 2;
   ASSERT_EQ(TheScreen().At(midX, midY), kBlack);
 

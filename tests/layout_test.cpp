@@ -119,7 +119,7 @@ TEST_F(LayoutTest, SectorPanelInOwnerColoursWithItsSixFigures) {
                  Case{'o', kMagenta, kWhite}, Case{'c', kGreen, kWhite}}) {
     s.Owner = c.owner;
     DrawStaticFrames();
-    ShowSectorPanel(2, 5, 3);
+    ShowSectorPanel({2, 5, 3});
     SCOPED_TRACE(c.owner);
     EXPECT_EQ(CountColour(172, 398, 414, 448, c.field) + CountColour(172, 398, 414, 448, c.text),
               243 * 51)
@@ -140,7 +140,7 @@ TEST_F(LayoutTest, SectorPanelInOwnerColoursWithItsSixFigures) {
   // The panel shows the sector's own figures.
   const std::vector<uint8_t> before = Region(172, 398, 414, 448);
   s.DefenseBases = 788;
-  ShowSectorPanel(2, 5, 3);
+  ShowSectorPanel({2, 5, 3});
   EXPECT_NE(Region(172, 398, 414, 448), before);
   EXPECT_EQ(Region(172, 398, 414, 434),
             std::vector<uint8_t>(before.begin(), before.begin() + 243 * 37))

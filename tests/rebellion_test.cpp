@@ -129,7 +129,7 @@ TEST_F(Rebellion, SeveralSectorsRiseInStepOrderAndTheCountStopsAtZero) {
     EXPECT_EQ(Game.PlanetCount[1], 0);
     EXPECT_EQ(Game.SectorAt(CoordNamed(111)).HomeMark, kNeutral);
     EXPECT_EQ(Game.PlayerStatus[1], 'a') << "a home that rebels eliminates nobody";
-    const ScreenPoint dot = SectorScreenPos(2, 3, 2);
+    const ScreenPoint dot = SectorScreenPos({2, 3, 2});
     EXPECT_EQ(TheScreen().At(dot.x, dot.y), kYellow) << "the dot shows the neutral colour";
   }
 }

@@ -79,7 +79,7 @@ TEST(Screenshot, NewGameShowsEveryDotInItsOwnersColour) {
     for (int r = 1; r <= 5; ++r)
       for (int c = 1; c <= 5; ++c)
         for (int l = 1; l <= 3; ++l) {
-          const ScreenPoint at = SectorScreenPos(r, c, l);
+          const ScreenPoint at = SectorScreenPos(MakeCoord(r, c, l));
           int owner = 0;
           for (int p = 1; p <= players; ++p)
             if (HomeSectorOf(players, p) == SectorCoord{uint8_t(r), uint8_t(c), uint8_t(l)})

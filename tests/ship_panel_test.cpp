@@ -165,7 +165,7 @@ TEST_F(ShipPanelTest, ValuesGoIntoTheirBoxesAndClearingRestoresThem) {
   ShowShipWeapons(s);
   EXPECT_GT(ink(74, kBlack), 10);
   EXPECT_EQ(ink(104, kBlack), 0);
-  ShowShipOrigin(5, 5, 3, s);
+  ShowShipOrigin({5, 5, 3}, s);
   EXPECT_GT(ink(104, kBlack), 10);
 
   ClearShipBoxes(2, s);

@@ -433,8 +433,7 @@ TEST(Tunes, RaceMusicFollowsThePlayer) {
                                             CentaurianFanfare};
   for (int player = 0; player <= 5; ++player) {
     SCOPED_TRACE(player);
-    Game.CurrentPlayer = static_cast<uint8_t>(player);
-    Played run(PlayRaceFanfare);
+    Played run([player] { PlayRaceFanfare(player); });
     if (player < 1 || player > 4) {
       EXPECT_TRUE(run.host.speaker_log().empty());
       continue;

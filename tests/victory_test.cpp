@@ -50,7 +50,7 @@ TEST_F(Elimination, CapturedHomeHandsEverythingOverAndEndsTheWar) {
   // Sound off: a key after the capture, after the elimination and after the victory.
   Begin(g, 1, "kkk");
   DrawAllSectorMarks();
-  const ScreenPoint home = SectorScreenPos(5, 5, 3);
+  const ScreenPoint home = SectorScreenPos({5, 5, 3});
   ASSERT_EQ(TheScreen().At(home.x + 5, home.y), LightRaceColour(2));
 
   ASSERT_TRUE(Completes(LandingPhase));
@@ -68,10 +68,10 @@ TEST_F(Elimination, CapturedHomeHandsEverythingOverAndEndsTheWar) {
   EXPECT_EQ(stopped.WarpTurn, 0);
   EXPECT_EQ(stopped.Destination, CoordNamed(121)) << "stopped where it is, not docked";
   int owned = 0;
-  ForEachSectorInStepOrder([&](const Sector& s) { owned += s.Owner == 't'; });
+  ForEachSectorInStepOrder(Game, [&](const Sector& s) { owned += s.Owner == 't'; });
   EXPECT_EQ(owned, kSectorCount);
   EXPECT_EQ(TheScreen().At(home.x + 5, home.y), kBlack) << "the home ring is gone";
-  const ScreenPoint neutral = SectorScreenPos(3, 2, 1);
+  const ScreenPoint neutral = SectorScreenPos({3, 2, 1});
   EXPECT_EQ(TheScreen().At(neutral.x, neutral.y), MapColour('t'));
 }
 
@@ -256,7 +256,7 @@ TEST(WholeGame, TwoPlayersFromNewGameToVictory) {
   for (int r = 1; r <= kRows; ++r)
     for (int c = 1; c <= kColumns; ++c)
       for (int l = 1; l <= kLevels; ++l) {
-        const ScreenPoint p = SectorScreenPos(r, c, l);
+        const ScreenPoint p = SectorScreenPos(MakeCoord(r, c, l));
         EXPECT_EQ(shot.At(p.x, p.y), ScreenColour(MapColour('t'))) << r << c << l;
       }
   EXPECT_EQ(shot.At(10, 463), ScreenColour(DarkRaceColour(1)));

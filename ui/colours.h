@@ -28,5 +28,10 @@ inline constexpr uint8_t kWhite = 15;
 // Outside 1..4 the dark colour is dark grey (the message strip's).
 uint8_t DarkRaceColour(int player);
 uint8_t LightRaceColour(int player);
+// Map colour of an owner code: "t" 9, "g" 12, "o" 13, "c" 2, "n" 14.
+uint8_t MapColour(char owner);
+// The exclusive-or colour of a player's route line: on the black field it
+// shows as the race's map colour (white outside 1..4).
+uint8_t RouteColour(int player);
 
 }  // namespace zeno

@@ -43,10 +43,6 @@ constexpr ScreenPoint kSectorPoints[kLevels][kRows][kColumns] = {
 constexpr int kDotRadius[kLevels] = {6, 4, 2};
 constexpr int kRingRadius[kLevels] = {10, 8, 5};
 
-// Exclusive-or colours of the route line by player; on the black field they
-// show as the players' map colours 9, 12, 13 and 2.
-constexpr uint8_t kRouteColour[kMaxPlayers] = {kYellow, kLightCyan, kLightGreen, kMagenta};
-
 constexpr int kGridX[] = {97, 174, 250, 326};
 constexpr int kGridY[] = {90, 160, 230, 300};
 
@@ -90,18 +86,9 @@ void DrawGridNumbers() {
   }
 }
 
-// The living player whose starting home this sector is, or 0.
-int LivingHomeOwner(int row, int column, int level) {
-  const SectorCoord sector{static_cast<uint8_t>(row), static_cast<uint8_t>(column),
-                           static_cast<uint8_t>(level)};
-  for (int p = 1; p <= Game.PlayerCount && p <= kMaxPlayers; ++p)
-    if (HomeSectorOf(Game.PlayerCount, p) == sector && Game.PlayerStatus[p] == 'a') return p;
-  return 0;
-}
-
-void DrawRing(int row, int column, int level) {
-  const ScreenPoint at = SectorScreenPos(row, column, level);
-  DrawCircle(at.x, at.y, kRingRadius[level - 1]);
+void DrawRing(SectorCoord sector) {
+  const ScreenPoint at = SectorScreenPos(sector);
+  DrawCircle(at.x, at.y, kRingRadius[sector.Level - 1]);
 }
 
 }  // namespace
@@ -115,56 +102,40 @@ void DrawGalaxyScreen() {
   DrawStaticFrames();
 }
 
-ScreenPoint SectorScreenPos(int row, int column, int level) {
-  return kSectorPoints[level - 1][row - 1][column - 1];
+ScreenPoint SectorScreenPos(SectorCoord sector) {
+  return kSectorPoints[sector.Level - 1][sector.Row - 1][sector.Column - 1];
 }
 
-uint8_t MapColour(char owner) {
-  switch (owner) {
-    case 't':
-      return kLightBlue;
-    case 'g':
-      return kLightRed;
-    case 'o':
-      return kLightMagenta;
-    case 'c':
-      return kGreen;
-    default:
-      return kYellow;
-  }
-}
-
-void DrawSectorDot(int row, int column, int level) {
-  const uint8_t colour = MapColour(Game.SectorAt(row, column, level).Owner);
+void DrawSectorDot(SectorCoord sector) {
+  const uint8_t colour = MapColour(Game.SectorAt(sector).Owner);
   const uint8_t before = GetColor();
-  const ScreenPoint at = SectorScreenPos(row, column, level);
+  const ScreenPoint at = SectorScreenPos(sector);
   SetColor(colour);
   SetFillColor(colour);
-  DrawFilledDisc(at.x, at.y, kDotRadius[level - 1]);
+  DrawFilledDisc(at.x, at.y, kDotRadius[sector.Level - 1]);
   SetColor(before);
 }
 
-void DrawHomeRing(int row, int column, int level) {
-  DrawRing(row, column, level);
+void DrawHomeRing(SectorCoord sector) {
+  DrawRing(sector);
 }
 
-void HighlightSector(int row, int column, int level) {
+void HighlightSector(SectorCoord sector) {
   SetColor(kWhite);
-  DrawRing(row, column, level);
+  DrawRing(sector);
 }
 
-void UnhighlightSector(int row, int column, int level) {
+void UnhighlightSector(SectorCoord sector) {
   // Around a living player's starting home the home ring comes back, whoever
   // owns the sector now; everywhere else the ring is painted over in black.
-  const int home = LivingHomeOwner(row, column, level);
+  const int home = LivingPlayerAtHome(sector);
   SetColor(home != 0 ? LightRaceColour(home) : kBlack);
-  DrawRing(row, column, level);
+  DrawRing(sector);
 }
 
 void DrawRouteLine(int x1, int y1, int x2, int y2) {
-  const int p = Game.CurrentPlayer;
   SetWriteMode(WriteMode::Xor);
-  SetColor(p >= 1 && p <= kMaxPlayers ? kRouteColour[p - 1] : kWhite);
+  SetColor(RouteColour(Game.CurrentPlayer));
   DrawLine(x1, y1, x2, y2);
   SetWriteMode(WriteMode::Copy);
   SetColor(kWhite);
@@ -173,12 +144,12 @@ void DrawRouteLine(int x1, int y1, int x2, int y2) {
 void DrawAllSectorMarks() {
   for (int r = 1; r <= kRows; ++r)
     for (int c = 1; c <= kColumns; ++c)
-      for (int l = 1; l <= kLevels; ++l) DrawSectorDot(r, c, l);
+      for (int l = 1; l <= kLevels; ++l) DrawSectorDot(MakeCoord(r, c, l));
   for (int p = 1; p <= Game.PlayerCount && p <= kMaxPlayers; ++p) {
-    if (Game.PlayerStatus[p] != 'a') continue;
+    if (Game.PlayerStatus[p] != kPlayerAlive) continue;
     const SectorCoord home = HomeSectorOf(Game.PlayerCount, p);
     SetColor(LightRaceColour(p));
-    DrawHomeRing(home.Row, home.Column, home.Level);
+    DrawHomeRing(home);
   }
 }
 

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "core/game_state.h"
+
 namespace zeno {
 
 struct ScreenPoint {
@@ -14,13 +16,11 @@ struct ScreenPoint {
 
 // Clears the screen and draws every fixed part of the game screen; no sector marks.
 void DrawGalaxyScreen();
-ScreenPoint SectorScreenPos(int row, int column, int level);
-// Map colour of an owner code: "t" 9, "g" 12, "o" 13, "c" 2, "n" 14.
-uint8_t MapColour(char owner);
-void DrawSectorDot(int row, int column, int level);
-void DrawHomeRing(int row, int column, int level);  // in the current drawing colour
-void HighlightSector(int row, int column, int level);
-void UnhighlightSector(int row, int column, int level);
+ScreenPoint SectorScreenPos(SectorCoord sector);
+void DrawSectorDot(SectorCoord sector);
+void DrawHomeRing(SectorCoord sector);  // in the current drawing colour
+void HighlightSector(SectorCoord sector);
+void UnhighlightSector(SectorCoord sector);
 void DrawRouteLine(int x1, int y1, int x2, int y2);
 
 // A new game's or a restored game's marks: every dot, and the home ring of

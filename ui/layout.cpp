@@ -119,8 +119,8 @@ void DrawTurnBox() {
   SetTextRatio(1, 1, 1, 1);
 }
 
-void ShowSectorPanel(int row, int column, int level) {
-  const Sector& sector = Game.SectorAt(row, column, level);
+void ShowSectorPanel(SectorCoord at) {
+  const Sector& sector = Game.SectorAt(at);
   const bool neutral = sector.Owner == kNeutral;
   SetFillColor(neutral ? kYellow : DarkRaceColour(PlayerOfOwner(sector.Owner)));
   DrawBar(kSlotLeft, kSlotTop, kSlotRight, kSlotBottom);

@@ -2,6 +2,8 @@
 // the race banners and the sector panel that shares the banner slot.
 #pragma once
 
+#include "core/game_state.h"
+
 namespace zeno {
 
 // The title box, turn boxes, banner frame and message line frame, in that order.
@@ -11,6 +13,6 @@ void DrawBanner();
 // The turn number in the turn box, in the current player's dark colour (black when none).
 void DrawTurnBox();
 // One sector's figures over the banner slot.
-void ShowSectorPanel(int row, int column, int level);
+void ShowSectorPanel(SectorCoord sector);
 
 }  // namespace zeno

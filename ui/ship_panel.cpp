@@ -11,7 +11,6 @@ namespace zeno {
 
 namespace {
 
-constexpr int kBoxes = 3;
 constexpr int kGaugeSegments = 10;
 
 // One horizontal band per player. The bands share their edge lines, so their
@@ -25,12 +24,13 @@ constexpr Band kBands[kMaxPlayers] = {
 
 // The ship names are centred a pixel apart by race to balance their letters.
 constexpr int kNameX[kMaxPlayers] = {458, 459, 459, 457};
-constexpr const char* kNamePrefix[kMaxPlayers] = {" TERRA ", "GORREA ", " ORION ", " ALPHA "};
-constexpr const char* kNumeral[kBoxes] = {"I", "II", "III"};
+// The names' prefixes are padded on the left to the longest, "GORREA ".
+constexpr size_t kNamePrefixWidth = 7;
 
 // The three value boxes: battle fleets, weapons platforms, origin.
-constexpr int kValueBoxTop[kBoxes] = {44, 74, 104};
-constexpr const char* kValueLabel[kBoxes] = {"BFLT", "HVWP", "ORIG"};
+constexpr int kValueBoxes = 3;
+constexpr int kValueBoxTop[kValueBoxes] = {44, 74, 104};
+constexpr const char* kValueLabel[kValueBoxes] = {"BFLT", "HVWP", "ORIG"};
 
 int Dx(int slot) {
   return 66 * (slot - 1);
@@ -94,7 +94,7 @@ void DrawValueBoxes(int player, int slot) {
 void DrawLabels(int player, int slot) {
   const int x = Dx(slot), y = Dy(player);
   SetTextRatio(4, 3, 4, 5);
-  for (int b = 0; b < kBoxes; ++b) DrawText(472 + x, kValueBoxTop[b] - 6 + y, kValueLabel[b]);
+  for (int b = 0; b < kValueBoxes; ++b) DrawText(472 + x, kValueBoxTop[b] - 6 + y, kValueLabel[b]);
   SetTextRatio(1, 1, 1, 2);
   DrawText(443 + x, 36 + y, "WF");
 }
@@ -104,14 +104,16 @@ void DrawShipName(int player, int slot) {
     SetTextRatio(1, 1, 3, 2);
   else
     SetTextRatio(5, 4, 3, 2);
+  const std::string_view prefix = ShipNamePrefix(player);
+  const std::string padding(kNamePrefixWidth - prefix.size(), ' ');
   DrawText(kNameX[player - 1] + Dx(slot), 24 + Dy(player),
-           std::string(kNamePrefix[player - 1]) + kNumeral[slot - 1]);
+           padding + std::string(prefix) + std::string(ShipNumeral(slot)));
 }
 
 template <typename F>
 void ForEveryBox(int players, F&& f) {
   for (int p = 1; p <= players; ++p)
-    for (int s = 1; s <= kBoxes; ++s) f(p, s);
+    for (int s = 1; s <= kShipsWithBoxes; ++s) f(p, s);
 }
 
 // A value in box b (0..2) of the current player's box s, in the value style.
@@ -163,8 +165,8 @@ void ShowShipWeapons(int slot) {
   ShowValue(slot, 1, std::to_string(CurrentShip(slot).WeaponsPlatforms), kBlack);
 }
 
-void ShowShipOrigin(int row, int column, int level, int slot) {
-  ShowValue(slot, 2, Game.SectorAt(row, column, level).Name.Str(), kBlack);
+void ShowShipOrigin(SectorCoord origin, int slot) {
+  ShowValue(slot, 2, Game.SectorAt(origin).Name.Str(), kBlack);
 }
 
 void ShowRefuelMark(int slot) {

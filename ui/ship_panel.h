@@ -2,6 +2,8 @@
 // fleets, weapons, origin and a ten-step warp gauge.
 #pragma once
 
+#include "core/game_state.h"
+
 namespace zeno {
 
 // The panel's fixed drawing for the players in play (part of the whole-screen redraw).
@@ -10,7 +12,7 @@ void FrameShipBox(bool highlight, int slot);  // of the current player
 void ClearShipBoxes(int player, int slot);
 void ShowShipFleets(int slot);
 void ShowShipWeapons(int slot);
-void ShowShipOrigin(int row, int column, int level, int slot);
+void ShowShipOrigin(SectorCoord origin, int slot);
 void ShowRefuelMark(int slot);
 void LightWarpGauge(int player, int slot);
 
