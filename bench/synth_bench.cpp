@@ -70,7 +70,39 @@ void BM_ScreamingFalls(benchmark::State& state) {
   RenderOneSecond(state, ScreamingFalls());
 }
 
+// Ten seconds of silence rendered by a stream that has never sounded, and by
+// one after a tone: the speaker's filters must settle to exact silence, not
+// into ever smaller numbers that cost the processor dearly. The counter
+// after_over_before is the ratio of the two in this run.
+double SecondsToRenderSilence(SpeakerSynth& synth, int seconds) {
+  std::vector<float> buffer(kBuffer);
+  const auto started = std::chrono::steady_clock::now();
+  for (int done = 0; done < seconds * kRate; done += kBuffer) {
+    synth.Render(buffer.data(), kBuffer);
+    benchmark::DoNotOptimize(buffer.data());
+  }
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+}
+
+void BM_SilenceAfterTone(benchmark::State& state) {
+  double before = 0, after = 0;
+  for (auto _ : state) {
+    SpeakerSynth fresh(kRate);
+    before += SecondsToRenderSilence(fresh, 10);
+    SpeakerSynth sounded(kRate);
+    sounded.PushChange(0, 440);
+    sounded.PushChange(200000, 0);
+    SecondsToRenderSilence(sounded, 8);  // the tone and its fading
+    after += SecondsToRenderSilence(sounded, 10);
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["before_ms"] = 1000 * before / n;
+  state.counters["after_ms"] = 1000 * after / n;
+  state.counters["after_over_before"] = after / before;
+}
+
 BENCHMARK(BM_SteadyHighTone)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SilenceAfterTone)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_MarchingTheme)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScreamingFalls)->Unit(benchmark::kMillisecond);
 

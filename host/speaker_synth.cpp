@@ -70,9 +70,14 @@ const StepTable& Steps() {
 }  // namespace
 
 double SpeakerResponse::Biquad::Run(double x) {
+  // Far below anything a float sample can carry, and far above the subnormal
+  // numbers that a fading state would otherwise settle into for good (they
+  // cost the processor many times a normal number).
+  constexpr double kSilent = 1e-30;
   const double y = b0 * x + z1;
   z1 = b1 * x - a1 * y + z2;
   z2 = b2 * x - a2 * y;
+  if (std::abs(z1) < kSilent && std::abs(z2) < kSilent) z1 = z2 = 0;
   return y;
 }
 

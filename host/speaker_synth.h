@@ -30,6 +30,10 @@ class SpeakerResponse {
  public:
   explicit SpeakerResponse(int sampleRate);
   void Process(float* samples, int frames);
+  // True when the filters hold no trace of earlier sound: exact silence.
+  bool Settled() const {
+    return highPass_.z1 == 0 && highPass_.z2 == 0 && lowPass_.z1 == 0 && lowPass_.z2 == 0;
+  }
 
  private:
   struct Biquad {
@@ -68,6 +72,8 @@ class SpeakerSynth {
   void RenderWave(float* out, int frames);
 
   uint64_t SamplesRendered() const { return position_; }
+  // True when nothing is left of earlier sound in the speaker's filters.
+  bool Settled() const { return response_.Settled(); }
 
   // For diagnostics and tests: told the stream sample at which each change
   // took effect (on the rendering thread).

@@ -196,6 +196,18 @@ TEST(SpeakerSynth, SilenceIsStillBeforeAndAfterATone) {
   }
 }
 
+TEST(SpeakerSynth, TheSpeakerSettlesToExactSilenceAfterATone) {
+  // A fading filter left alone ends in subnormal numbers that never reach 0,
+  // and every sample of silence then costs the audio thread dearly.
+  SpeakerSynth synth(48000);
+  synth.PushChange(0, 440);
+  synth.PushChange(200000, 0);
+  std::vector<float> buffer(512);
+  for (int done = 0; done < 3 * 48000; done += 512) synth.Render(buffer.data(), 512);
+  EXPECT_TRUE(synth.Settled());
+  for (float sample : buffer) EXPECT_EQ(sample, 0.0f);
+}
+
 TEST(SpeakerSynth, SpeakerResponseIsAGentleBandPassAtAComfortableVolume) {
   struct Case {
     double hz;
