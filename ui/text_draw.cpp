@@ -191,7 +191,7 @@ void DrawStrokeText(int x, int y, std::string_view text, uint8_t colour) {
   // row away from the rest of its glyph: the strokes of so small a diamond
   // would run into the stem of "!" and "?" or join the two dots of ":".
   const bool dotsAsPixels = Scaled(GlyphPart::kDotSize, rowScale) < 2;
-  const bool pixelFace = &scale.font == &kSmallStrokes && rows.capHeight <= kPixelFaceCapHeight;
+  const bool pixelFace = style.font == TextFont::Small && rows.capHeight <= kPixelFaceCapHeight;
   static std::vector<GlyphPart> parts;
   long long units = 0;
   for (char ch : text) {
