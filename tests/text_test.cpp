@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/screen.h"
 #include "ui/fonts.h"
@@ -44,9 +47,9 @@ TEST(FontsTest, AreBuiltIn) {
     EXPECT_TRUE(FontReady(font));
 }
 
-// "H" spans the capitals' top to the base line; the text is centred on the
-// box from the capitals' top to the descenders' bottom.
-TEST_F(GraphicsTextTest, StrokedCapitalsHaveTheirStatedHeights) {
+// "H" spans the capitals' top to the base line, and the capitals are centred
+// on the text's y; an odd pixel goes below.
+TEST_F(GraphicsTextTest, StrokedCapitalsHaveTheirStatedHeightsCentredOnY) {
   struct Case {
     const char* name;
     TextFont font;
@@ -56,14 +59,15 @@ TEST_F(GraphicsTextTest, StrokedCapitalsHaveTheirStatedHeights) {
     int capTopAboveY;
   };
   const Case cases[] = {
-      {"sans natural", TextFont::SansSerif, 4, 0, 0, 21, 14},
-      {"sans step 7 (x2)", TextFont::SansSerif, 7, 0, 0, 42, 28},
-      {"sans step 1 (x3/5)", TextFont::SansSerif, 1, 0, 0, 13, 8},  // 12.6 rounded; 8.4 towards y
-      {"sans height 2/1", TextFont::SansSerif, 0, 2, 1, 42, 28},
-      {"sans step 0, no ratio yet", TextFont::SansSerif, 0, 0, 0, 21, 14},
-      {"small natural", TextFont::Small, 4, 0, 0, 6, 4},
-      {"small message line 4/3", TextFont::Small, 0, 4, 3, 8, 5},
-      {"small 7/6", TextFont::Small, 0, 7, 6, 7, 4},  // 4.67 above y, rounded towards it
+      {"sans natural", TextFont::SansSerif, 4, 0, 0, 21, 10},
+      {"sans step 7 (x2)", TextFont::SansSerif, 7, 0, 0, 42, 21},
+      {"sans step 1 (x3/5)", TextFont::SansSerif, 1, 0, 0, 13, 6},  // 12.6 rounded
+      {"sans height 2/1", TextFont::SansSerif, 0, 2, 1, 42, 21},
+      {"sans step 0, no ratio yet", TextFont::SansSerif, 0, 0, 0, 21, 10},
+      {"small natural", TextFont::Small, 4, 0, 0, 6, 3},
+      {"small message line 4/3", TextFont::Small, 0, 4, 3, 8, 4},
+      {"small 7/6", TextFont::Small, 0, 7, 6, 7, 3},
+      {"small step 1, the pixel face", TextFont::Small, 1, 0, 0, 4, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -77,13 +81,20 @@ TEST_F(GraphicsTextTest, StrokedCapitalsHaveTheirStatedHeights) {
   }
 }
 
-TEST_F(GraphicsTextTest, SansSerifBaseLineLiesSevenBelowAndDescendersFourteen) {
-  SetTextStyle(TextFont::SansSerif, 4);
-  DrawText(100, 200, "H");
-  EXPECT_EQ(InkExtent().bottom, 207);
-  ClearScreen();
-  DrawText(100, 200, "p");
-  EXPECT_EQ(InkExtent().bottom, 214);
+TEST_F(GraphicsTextTest, DescendersHangBelowTheBaseLine) {
+  struct Case {
+    TextFont font;
+    int base, descender;  // below y
+  };
+  for (Case c : {Case{TextFont::SansSerif, 11, 18}, Case{TextFont::Small, 3, 5}}) {
+    ClearScreen();
+    SetTextStyle(c.font, 4);
+    DrawText(100, 200, "H");
+    EXPECT_EQ(InkExtent().bottom, 200 + c.base);
+    ClearScreen();
+    DrawText(100, 200, "p");
+    EXPECT_EQ(InkExtent().bottom, 200 + c.descender);
+  }
 }
 
 TEST_F(GraphicsTextTest, RatioLastsUntilAStepIsSet) {
@@ -138,6 +149,139 @@ TEST_F(GraphicsTextTest, TextUsesTheDrawingColourInCopyMode) {
   EXPECT_GT(std::count(p.begin(), p.end(), 7), 10);
   EXPECT_EQ(std::count(p.begin(), p.end(), 7) + std::count(p.begin(), p.end(), 0),
             static_cast<long>(p.size()));
+}
+
+// The ink of one character drawn at (100, 100), as rows of a window around it.
+using Bitmap = std::vector<std::string>;
+Bitmap InkOf(char ch) {
+  ClearScreen();
+  DrawText(100, 100, std::string(1, ch));
+  Bitmap rows;
+  for (int y = 85; y <= 115; ++y) {
+    std::string row;
+    for (int x = 95; x <= 125; ++x) row += GetPixel(x, y) ? '#' : '.';
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+// Sizes of each group of touching ink pixels (diagonal neighbours touch),
+// top to bottom.
+std::vector<int> InkGroups(Bitmap ink) {
+  std::vector<int> sizes;
+  for (size_t y = 0; y < ink.size(); ++y)
+    for (size_t x = 0; x < ink[y].size(); ++x) {
+      if (ink[y][x] != '#') continue;
+      int size = 0;
+      std::vector<std::pair<size_t, size_t>> open = {{y, x}};
+      ink[y][x] = '.';
+      while (!open.empty()) {
+        auto [cy, cx] = open.back();
+        open.pop_back();
+        ++size;
+        for (size_t ny = cy ? cy - 1 : 0; ny <= std::min(cy + 1, ink.size() - 1); ++ny)
+          for (size_t nx = cx ? cx - 1 : 0; nx <= std::min(cx + 1, ink[ny].size() - 1); ++nx)
+            if (ink[ny][nx] == '#') {
+              ink[ny][nx] = '.';
+              open.push_back({ny, nx});
+            }
+      }
+      sizes.push_back(size);
+    }
+  return sizes;
+}
+
+std::string BitmapText(const Bitmap& ink) {
+  std::string out;
+  for (const std::string& row : ink)
+    if (row.find('#') != std::string::npos) out += row + "\n";
+  return out;
+}
+
+struct SmallSize {
+  const char* name;
+  int step;    // 0: the height ratio below, width 1/1
+  int hn, hd;  // height ratio
+};
+void SetSmallSize(const SmallSize& size) {
+  SetTextStyle(TextFont::Small, size.step);
+  if (size.step == 0) SetTextRatio(1, 1, size.hn, size.hd);
+}
+const SmallSize kGaugeDigits = {"gauge digits, step 1", 1, 0, 0};
+const SmallSize kMessageLine = {"message line, height 4/3", 0, 4, 3};
+const SmallSize kPanelItems = {"panel items and values, height 7/6", 0, 7, 6};
+const SmallSize kSetUpPrompts = {"set-up prompts, natural size", 4, 0, 0};
+
+// Every character of a group has a bitmap of its own at each size it is used at.
+TEST_F(GraphicsTextTest, SmallCharactersStayDistinct) {
+  struct Case {
+    SmallSize size;
+    std::string characters;
+  };
+  const std::string capitals = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  const std::string digits = "0123456789";
+  const std::string marks = ".,:;!?-/()[]<>";
+  const Case cases[] = {
+      {kGaugeDigits, digits}, {kMessageLine, capitals},  {kMessageLine, digits},
+      {kMessageLine, marks},  {kPanelItems, capitals},   {kPanelItems, digits},
+      {kPanelItems, marks},   {kSetUpPrompts, capitals}, {kSetUpPrompts, marks},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.size.name);
+    SetSmallSize(c.size);
+    std::vector<Bitmap> inks;
+    for (char ch : c.characters) inks.push_back(InkOf(ch));
+    for (size_t i = 0; i < inks.size(); ++i)
+      for (size_t j = i + 1; j < inks.size(); ++j)
+        EXPECT_NE(inks[i], inks[j]) << c.characters[i] << " and " << c.characters[j] << " alike:\n"
+                                    << BitmapText(inks[i]);
+  }
+}
+
+// The gauge's digits fill five rows, one clear row or more from the next
+// digit eight rows up.
+TEST_F(GraphicsTextTest, GaugeDigitsAreFiveRowsTall) {
+  SetSmallSize(kGaugeDigits);
+  SetTextJustify(HJustify::Centre);
+  for (char ch : std::string("0123456789")) {
+    SCOPED_TRACE(ch);
+    ClearScreen();
+    DrawText(100, 200, std::string(1, ch));
+    const Rows ink = InkExtent();
+    EXPECT_EQ(ink.top, 198);
+    EXPECT_EQ(ink.bottom, 202);
+    EXPECT_GE(ink.left, 99);
+    EXPECT_LE(ink.right, 101);
+  }
+}
+
+// Dots stay dots where strokes are only a few pixels tall: one pixel each,
+// apart from the stroke above and from each other.
+TEST_F(GraphicsTextTest, DotsStaySeparateDots) {
+  struct Case {
+    SmallSize size;
+    char ch;
+    std::vector<int> groups;  // pixels in each group of touching ink, top first
+  };
+  const Case cases[] = {
+      {kPanelItems, ':', {1, 1}},   {kMessageLine, ':', {1, 1}},  {kSetUpPrompts, ':', {1, 1}},
+      {kPanelItems, '.', {1}},      {kMessageLine, '.', {1}},     {kPanelItems, '?', {0, 1}},
+      {kMessageLine, '?', {0, 1}},  {kSetUpPrompts, '?', {0, 1}}, {kPanelItems, '!', {0, 1}},
+      {kMessageLine, '!', {0, 1}},  {kPanelItems, ';', {1, 0}},   {kSetUpPrompts, 'i', {1, 0}},
+      {kSetUpPrompts, 'j', {1, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.size.name << ": " << c.ch);
+    SetSmallSize(c.size);
+    const Bitmap ink = InkOf(c.ch);
+    const std::vector<int> groups = InkGroups(ink);
+    ASSERT_EQ(groups.size(), c.groups.size()) << BitmapText(ink);
+    for (size_t i = 0; i < groups.size(); ++i) {
+      if (c.groups[i] != 0) {
+        EXPECT_EQ(groups[i], c.groups[i]) << "group " << i;
+      }
+    }
+  }
 }
 
 TEST(TextScreenTest, WritesAtTheCursorAndWrapsAtColumnEighty) {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "ui/graphics.h"
 
@@ -42,6 +43,19 @@ constexpr int kDescenderBottom = 16;
 
 extern const StrokeFont kSansSerifStrokes;
 extern const StrokeFont kSmallStrokes;
+
+// The small font's pixel face, drawn in place of its strokes where the
+// capitals would be at most kPixelFaceCapHeight pixels from top to base line:
+// kPixelFaceRows rows of '#' (ink) and '.', all of one width per glyph.
+constexpr int kPixelFaceRows = 5;
+constexpr int kPixelFaceCapHeight = kPixelFaceRows - 1;
+struct PixelGlyph {
+  char ch;
+  std::array<std::string_view, kPixelFaceRows> rows;
+};
+// The glyph of a capital or digit; nullptr for a character the face lacks,
+// which keeps its strokes.
+const PixelGlyph* SmallPixelGlyph(char ch);
 
 // Eight rows per character, the leftmost pixel in the top bit.
 using BitmapGlyph = std::array<uint8_t, 8>;

@@ -1,10 +1,14 @@
 // Text on the graphics screen: the 8x8 bitmap font and the two stroked fonts.
 // Stroked text is drawn with 1-pixel lines in copy mode between end points
-// rounded to whole pixels. Rows are placed from the capitals' top and the
-// rounded capital height, so every capital has the same height and letters
-// with three bars (E, B) keep them evenly spaced even at 6 pixels.
+// rounded to whole pixels. The capitals are centred on the text's y, as their
+// stated heights are the capitals'; descenders hang below. Rows are placed
+// from the capitals' top and the rounded capital height, so every capital has
+// the same height and letters with three bars (E, B) keep them evenly spaced
+// even at 6 pixels. Where the small font's capitals would be only a few
+// pixels tall, its pixel face takes over.
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "platform/screen.h"
 #include "ui/fonts.h"
@@ -29,8 +33,6 @@ constexpr Fraction kSmallNatural = {2, 7};
 // game's name fits the title box and spans the set-up screen without leaving it.
 constexpr Fraction kSansNaturalWidth = {17, 20};
 constexpr int kCapHeight = kBaseLine - kCapTop;
-// Text is centred vertically on the box from the capitals' top to the descenders.
-constexpr int kBoxCentre = (kCapTop + kDescenderBottom) / 2;
 
 struct TextStyle {
   TextFont font = TextFont::Bitmap;
@@ -111,16 +113,71 @@ class OffsetTable {
 OffsetTable columnOffsets;
 OffsetTable rowOffsets;
 
+// A glyph of the pixel face, its rows centred on y like the capitals they
+// stand for.
+void DrawPixelGlyph(const PixelGlyph& glyph, long long left, int y, uint8_t colour) {
+  const int top = y - kPixelFaceRows / 2;
+  for (int r = 0; r < kPixelFaceRows; ++r)
+    for (size_t c = 0; c < glyph.rows[r].size(); ++c)
+      if (glyph.rows[r][c] == '#') {
+        const int px = static_cast<int>(left + static_cast<long long>(c));
+        PlainBlock(px, top + r, px, top + r, colour);
+      }
+}
+
+// The rows of a text: the capitals' top and the capital height in pixels
+// (from the top row to the base line's row). The capitals are centred on y;
+// an odd pixel left over goes below, where the descenders hang anyway.
+struct TextRows {
+  long long top;
+  long long capHeight;
+};
+
+TextRows RowsCentredOn(int y, Fraction scaleY) {
+  const long long capHeight = Scaled(kCapHeight, scaleY);
+  return {y - capHeight / 2, capHeight};
+}
+
+// One pen-down run of a glyph's points, [begin, end), with its extent in font
+// units. A dot is a tiny closed run: the diamonds, two units across, of the
+// full stop, the colon and the dots over "!", "?", "i" and "j".
+struct GlyphPart {
+  static constexpr int kDotSize = 2;
+  int begin, end;
+  int minY, maxY, centreX, centreY;
+  bool dot;
+  long long topRow, bottomRow;  // where it was drawn
+};
+
+// The runs of a glyph that draw something (two points or more).
+void SplitGlyph(const StrokePoint* points, int count, std::vector<GlyphPart>& parts) {
+  parts.clear();
+  for (int i = 0; i < count;) {
+    const int begin = i;
+    int minX = 127, maxX = -127, minY = 127, maxY = -127;
+    for (; i < count && points[i].x != kPenUp; ++i) {
+      minX = std::min<int>(minX, points[i].x);
+      maxX = std::max<int>(maxX, points[i].x);
+      minY = std::min<int>(minY, points[i].y);
+      maxY = std::max<int>(maxY, points[i].y);
+    }
+    if (i - begin >= 2) {
+      const bool closed = points[begin].x == points[i - 1].x && points[begin].y == points[i - 1].y;
+      const bool tiny = maxX - minX <= GlyphPart::kDotSize && maxY - minY <= GlyphPart::kDotSize;
+      parts.push_back({begin, i, minY, maxY, static_cast<int>(RoundDiv(minX + maxX, 2)),
+                       static_cast<int>(RoundDiv(minY + maxY, 2)), closed && tiny, 0, 0});
+    }
+    ++i;  // past the pen-up
+  }
+}
+
 void DrawStrokeText(int x, int y, std::string_view text, uint8_t colour) {
   const StrokeScale scale = CurrentStrokeScale();
-  // The capitals' top above the centre line, rounded towards it: a text never
-  // reaches above the box it is centred in (the sector panel's title would
-  // otherwise touch the banner frame, which redrawing the banner keeps).
-  const long long top = (kCapTop - kBoxCentre) * scale.y.num / scale.y.den;
-  const Fraction rowScale = {Scaled(kCapHeight, scale.y), kCapHeight};
+  const TextRows rows = RowsCentredOn(y, scale.y);
+  const Fraction rowScale = {rows.capHeight, kCapHeight};
   // Rows count from the capitals' top in steps of the rounded capital height.
   const auto row = [&](int gy) {
-    return y + top +
+    return rows.top +
            rowOffsets.Get(gy, rowScale, [&](int g) { return Scaled(g - kCapTop, rowScale); });
   };
   // Columns count from the glyph's x = 0 axis, rounded alike on both sides,
@@ -130,30 +187,55 @@ void DrawStrokeText(int x, int y, std::string_view text, uint8_t colour) {
         gx, scale.x, [&](int g) { return g < 0 ? -Scaled(-g, scale.x) : Scaled(g, scale.x); });
   };
   const long long centreY2 = row(kCapTop) + row(kBaseLine);
+  // A dot that would span less than two pixels is drawn as one pixel, a clear
+  // row away from the rest of its glyph: the strokes of so small a diamond
+  // would run into the stem of "!" and "?" or join the two dots of ":".
+  const bool dotsAsPixels = Scaled(GlyphPart::kDotSize, rowScale) < 2;
+  const bool pixelFace = style.font == TextFont::Small && rows.capHeight <= kPixelFaceCapHeight;
+  static std::vector<GlyphPart> parts;
   long long units = 0;
   for (char ch : text) {
     const StrokeGlyph& glyph = GlyphOf(scale.font, ch);
-    const long long axis = x + Scaled(units, scale.x) + Scaled(-glyph.left, scale.x);
-    const StrokePoint* points = scale.font.points + glyph.first;
-    bool penDown = false;
-    long long lastX = 0, lastY = 0;
-    for (int i = 0; i < glyph.count; ++i) {
-      if (points[i].x == kPenUp) {
-        penDown = false;
-        continue;
-      }
-      const long long px = axis + columnOffset(points[i].x);
-      // Brackets and parentheses reach above the capitals; keeping them to the
-      // capitals' top keeps every text inside its box (the message strip).
-      const long long py = row(std::max<int>(points[i].y, kCapTop));
-      if (penDown)
-        StrokeLine(static_cast<int>(lastX), static_cast<int>(lastY), static_cast<int>(px),
-                   static_cast<int>(py), colour, 2 * axis, centreY2);
-      lastX = px;
-      lastY = py;
-      penDown = true;
-    }
+    const long long cellLeft = x + Scaled(units, scale.x);
     units += glyph.right - glyph.left;
+    if (const PixelGlyph* pixels = pixelFace ? SmallPixelGlyph(ch) : nullptr) {
+      // Centred in the cell the strokes would take.
+      const long long cellWidth = x + Scaled(units, scale.x) - cellLeft;
+      const long long width = static_cast<long long>(pixels->rows[0].size());
+      DrawPixelGlyph(*pixels, cellLeft + (cellWidth - width) / 2, y, colour);
+      continue;
+    }
+    const long long axis = cellLeft + Scaled(-glyph.left, scale.x);
+    const StrokePoint* points = scale.font.points + glyph.first;
+    SplitGlyph(points, glyph.count, parts);
+    for (GlyphPart& part : parts) {
+      if (part.dot && dotsAsPixels) continue;
+      part.topRow = row(part.minY);
+      part.bottomRow = row(part.maxY);
+      for (int i = part.begin + 1; i < part.end; ++i)
+        StrokeLine(static_cast<int>(axis + columnOffset(points[i - 1].x)),
+                   static_cast<int>(row(points[i - 1].y)),
+                   static_cast<int>(axis + columnOffset(points[i].x)),
+                   static_cast<int>(row(points[i].y)), colour, 2 * axis, centreY2);
+    }
+    if (!dotsAsPixels) continue;
+    // The dots in the font's order, which lists the upper dot of ":" first:
+    // each keeps a clear row below what lies wholly above it, and above what
+    // lies wholly below it.
+    for (size_t d = 0; d < parts.size(); ++d) {
+      GlyphPart& dot = parts[d];
+      if (!dot.dot) continue;
+      long long dotRow = row(dot.centreY);
+      for (size_t q = 0; q < parts.size(); ++q) {
+        const GlyphPart& other = parts[q];
+        if (q == d || (other.dot && q > d)) continue;  // not placed yet
+        if (other.maxY < dot.minY) dotRow = std::max(dotRow, other.bottomRow + 2);
+        if (other.minY > dot.maxY) dotRow = std::min(dotRow, other.topRow - 2);
+      }
+      dot.topRow = dot.bottomRow = dotRow;
+      const int dotX = static_cast<int>(axis + columnOffset(dot.centreX));
+      PlainBlock(dotX, static_cast<int>(dotRow), dotX, static_cast<int>(dotRow), colour);
+    }
   }
 }
 
