@@ -87,7 +87,7 @@ class TextPlacementTest : public GameScreenTest {
     Sector& home = Game.SectorAt(HomeSectorOf(players, 1));
     home.BattleFleets = home.WeaponsPlatforms = home.DefenseBases = 65535;
     home.ResourceLevel = home.ProductionLevel = 10;
-    ShowSectorPanel(home.Row, home.Column, home.Level);
+    ShowSectorPanel(home.Coord());
     ShowMessage("GAME PHASE:  E[X]IT  [N]EW GAME  [R]ESTORE  [S]AVE  [T]OGGLE SOUND  [D]ONE");
     for (int p = 1; p <= players; ++p) {
       Game.CurrentPlayer = static_cast<uint8_t>(p);
