@@ -204,23 +204,26 @@ bool CircleMissesScreen(int cx, int cy, int radius) {
 }
 
 // Outline of the circle in `colour`; when `fill` is given, the pixels inside
-// the outline as well, each pixel once.
+// the outline as well, each pixel once. Only the circle's own rows are touched.
 void Circle(int cx, int cy, int radius, uint8_t colour, const uint8_t* fill) {
   TheScreen().dirty = true;
   if (CircleMissesScreen(cx, cy, radius)) return;
   pixelSet.Begin();
+  const int top = std::max(cy - radius, 0);
+  const int bottom = std::min(cy + radius, kScreenHeight - 1);
+  // The outline's leftmost and rightmost x on each of those rows.
   std::array<int, kScreenHeight> rowMin;
   std::array<int, kScreenHeight> rowMax;
-  rowMin.fill(kScreenWidth);
-  rowMax.fill(-1);
+  std::fill(rowMin.begin() + top, rowMin.begin() + bottom + 1, kScreenWidth);
+  std::fill(rowMax.begin() + top, rowMax.begin() + bottom + 1, -1);
   ForEachCirclePoint(cx, cy, radius, [&](int x, int y) {
-    if (y < 0 || y >= kScreenHeight) return;
+    if (y < top || y > bottom) return;
     rowMin[y] = std::min(rowMin[y], x);
     rowMax[y] = std::max(rowMax[y], x);
     if (x >= 0 && x < kScreenWidth && pixelSet.Add(x, y)) Apply(x, y, colour, state.mode);
   });
   if (!fill) return;
-  for (int y = 0; y < kScreenHeight; ++y) {
+  for (int y = top; y <= bottom; ++y) {
     const int from = std::max(rowMin[y] + 1, 0);
     const int to = std::min(rowMax[y] - 1, kScreenWidth - 1);
     for (int x = from; x <= to; ++x)
