@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "arrival_fixture.h"
 #include "core/battle.h"
 #include "core/random.h"
+#include "support/in_process_game.h"
 
 namespace zeno {
 namespace {

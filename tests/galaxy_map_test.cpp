@@ -5,11 +5,13 @@
 #include <cmath>
 #include <tuple>
 
-#include "game_screen_fixture.h"
+#include "support/game_screen_fixture.h"
 #include "ui/colours.h"
 
 namespace zeno {
 namespace {
+
+using namespace testing;
 
 constexpr int kDot[kLevels + 1] = {0, 6, 4, 2};
 constexpr int kRing[kLevels + 1] = {0, 10, 8, 5};

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "arrival_fixture.h"
 #include "platform/screen.h"
+#include "support/in_process_game.h"
 #include "ui/colours.h"
 #include "ui/galaxy_map.h"
 
@@ -13,8 +13,6 @@ namespace zeno {
 namespace {
 
 using namespace testing;
-
-const std::string kLandingMenu = "LANDING PHASE:  [Q]UERY   [D]ONE";
 
 std::string Captured(const std::string& ship, int sector) {
   return "MOTHERSHIP " + ship + " CAPTURED PLANET AT SECTOR " + std::to_string(sector);

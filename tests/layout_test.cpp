@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "game_screen_fixture.h"
+#include "support/game_screen_fixture.h"
 #include "ui/colours.h"
 #include "ui/message_line.h"
 
 namespace zeno {
 namespace {
+
+using namespace testing;
 
 class LayoutTest : public GameScreenTest {
  protected:

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/program_state.h"
 #include "host/headless_host.h"
 #include "platform/platform.h"
 
@@ -11,13 +12,12 @@ namespace {
 // A test machine whose one key never arrives, so that nothing ends early.
 class NotePlayerTest : public ::testing::Test {
  protected:
+  // The program as it starts (DelayFactor 0.77, no cut), at tempo 100.
   void SetUp() override {
+    ResetProgramState();
     BindHost(&host_);
-    DelayFactor = 0.77;
-    NoteCut = 0;
     Tempo = 100;
   }
-  void TearDown() override { BindHost(nullptr); }
 
   // Plays one note and gives how long it held the program, in microseconds.
   uint64_t Timed(uint16_t hz, int16_t value) {

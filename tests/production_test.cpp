@@ -8,7 +8,6 @@ namespace zeno {
 namespace {
 
 using namespace testing;
-using Messages = std::vector<std::string>;
 
 const std::string kSetProduction =
     "SET PRODUCTION: [1] BATTLE FLEETS  [2] WEAPONS PLATFORMS  [3] DEFENSE BASES  [4] PRODUCTION "

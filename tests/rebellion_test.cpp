@@ -2,10 +2,10 @@
 // roll drawn only for a positive margin, the messages and their key waits.
 #include <gtest/gtest.h>
 
-#include "arrival_fixture.h"
 #include "core/random.h"
 #include "game/phases.h"
 #include "platform/screen.h"
+#include "support/in_process_game.h"
 #include "ui/colours.h"
 #include "ui/galaxy_map.h"
 
@@ -142,7 +142,6 @@ TEST(RebellionRun, EachPlayerFacesItsOwnSectorsAtTheStartOfItsTurn) {
   RunSpec plan = RunFrom(g, "DkDDDk");
   plan.clock = "13:45:10.25";
   auto run = RunGame(plan);
-  const std::string kLandingMenu = "LANDING PHASE:  [Q]UERY   [D]ONE";
   EXPECT_EQ(run.messages,
             (Messages{kGamePhaseMenu, "REBELLION AT SECTOR 232", kProductionMenu, kLaunchMenu,
                       kLandingMenu, "REBELLION AT SECTOR 332", kProductionMenu}));

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "game_screen_fixture.h"
+#include "support/game_screen_fixture.h"
 #include "ui/colours.h"
 
 namespace zeno {
 namespace {
+
+using namespace testing;
 
 int Dx(int slot) {
   return 66 * (slot - 1);
@@ -73,7 +75,7 @@ TEST_F(ShipPanelTest, BoxesHaveFramesGaugesValueBoxesAndTexts) {
   for (int p = 1; p <= 4; ++p)
     for (int s = 1; s <= 3; ++s) {
       const int x = Dx(s), y = Dy(p);
-      SCOPED_TRACE(testing::Message() << "player " << p << " box " << s);
+      SCOPED_TRACE(::testing::Message() << "player " << p << " box " << s);
       for (int d : {-1, 0, 1}) {  // 3 pixels wide
         EXPECT_EQ(Px(428 + x + d, 70 + y), LightRaceColour(p));
         EXPECT_EQ(Px(490 + x + d, 70 + y), LightRaceColour(p));

@@ -13,6 +13,7 @@
 
 #include "core/game_state.h"
 #include "core/random.h"
+#include "game/program_state.h"
 #include "host/headless_host.h"
 #include "platform/platform.h"
 #include "sound/note_player.h"
@@ -159,9 +160,8 @@ struct Played {
   explicit Played(const std::function<void()>& piece, uint32_t keyAtMs = kNever,
                   uint32_t clockHundredths = 0)
       : host(std::vector<ScriptedKey>{{'k', keyAtMs}}, clockHundredths) {
+    ResetProgramState();  // DelayFactor 0.77, no tempo or cut left from before
     BindHost(&host);
-    DelayFactor = 0.77;
-    NoteCut = 0;
     piece();
     BindHost(nullptr);
     heard = Interpret(host.units, 0, host.now_microseconds());
@@ -449,7 +449,6 @@ TEST(Tunes, RaceMusicFollowsThePlayer) {
     Played direct(anthems[player - 1]);
     EXPECT_EQ(run.heard.notes, direct.heard.notes) << player;
   }
-  Game.CurrentPlayer = 0;
 }
 
 // ---------------------------------------------------------------- battle noise

@@ -6,10 +6,10 @@
 
 #include <algorithm>
 
-#include "arrival_fixture.h"
 #include "game/elimination.h"
 #include "game/landing.h"
 #include "platform/screen.h"
+#include "support/in_process_game.h"
 #include "ui/colours.h"
 #include "ui/galaxy_map.h"
 
@@ -18,7 +18,6 @@ namespace {
 
 using namespace testing;
 
-const std::string kLandingMenu = "LANDING PHASE:  [Q]UERY   [D]ONE";
 const std::string kTerranVictory =
     "THE TERRAN FEDERATION HAS MADE THE GALAXY SAFE FOR ALL HUMANOIDKIND!";
 
