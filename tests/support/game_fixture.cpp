@@ -36,6 +36,14 @@ const Sector& SectorNamed(const DecodedSave& save, int name) {
   return save.Sectors[c.Row][c.Column][c.Level];
 }
 
+std::string SectorLetters(std::string_view table) {
+  std::string letters;
+  for (char c : table)
+    if (c != ' ') letters += c;
+  EXPECT_EQ(letters.size(), size_t{kSectorCount}) << table;
+  return letters;
+}
+
 void GiveSector(GameState& state, int name, int player) {
   SectorNamed(state, name).Owner = player == 0 ? kNeutral : OwnerCode(player);
 }

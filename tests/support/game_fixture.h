@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/game_state.h"
@@ -43,6 +44,10 @@ GameState MakeGame(int players, int16_t turn = 0);
 Sector& SectorNamed(GameState& state, int name);
 const Sector& SectorNamed(const DecodedSave& save, int name);
 SectorCoord CoordNamed(int name);
+
+// A table of one letter a sector in step order (111, 112, 113, 121, ...),
+// written with spaces between the columns; the letters alone.
+std::string SectorLetters(std::string_view table);
 
 // Gives the sector to `player` (0 makes it neutral). With the figures above
 // its garrison (70) is large enough that it never rebels.
