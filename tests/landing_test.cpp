@@ -133,11 +133,11 @@ TEST_F(Landing, ArrivalLeavesTheMapAndThePanelTidy) {
 
   ASSERT_TRUE(Completes(LandingPhase));
   EXPECT_EQ(TheScreen().At(midX, midY), kBlack) << "the route line is gone";
-  EXPECT_EQ(TheScreen().At(to.x, to.y), MapColour('t')) << "the dot shows the new owner";
-  EXPECT_EQ(TheScreen().At(428, 18), LightRaceColour(1)) << "the ship box is framed again";
+  EXPECT_EQ(TheScreen().At(to.x, to.y), kLightBlue) << "the dot shows the new, Terran owner";
+  EXPECT_EQ(TheScreen().At(428, 18), kLightBlue) << "the ship box is framed again";
   int refuelMark = 0;
   for (int y = 105; y <= 120; ++y)
-    for (int x = 454; x <= 487; ++x) refuelMark += TheScreen().At(x, y) == DarkRaceColour(1);
+    for (int x = 454; x <= 487; ++x) refuelMark += TheScreen().At(x, y) == kBlue;
   EXPECT_GT(refuelMark, 0) << "the R in the origin box";
 }
 

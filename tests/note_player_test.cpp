@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "game/program_state.h"
 #include "host/headless_host.h"
 #include "platform/platform.h"
@@ -31,7 +33,8 @@ class NotePlayerTest : public ::testing::Test {
 
 TEST_F(NotePlayerTest, PitchTableHoldsTheExactAsAndDoubledUpperOctaves) {
   EXPECT_EQ(NoteTable[0], 0);
-  for (int a : {10, 22, 34, 46, 58}) EXPECT_EQ(NoteTable[a], 110 << ((a - 10) / 12)) << a;
+  for (auto [a, hz] : {std::pair{10, 110}, {22, 220}, {34, 440}, {46, 880}, {58, 1760}})
+    EXPECT_EQ(NoteTable[a], hz) << a;
   EXPECT_EQ(NoteTable[25], 264);   // C4
   EXPECT_EQ(NoteTable[61], 2112);  // C7
   for (int i = 37; i <= 61; ++i) EXPECT_EQ(NoteTable[i], 2 * NoteTable[i - 12]) << i;

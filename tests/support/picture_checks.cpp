@@ -73,6 +73,13 @@ RgbImage ScreenImage() {
   return image;
 }
 
+int Shot::Count(int x1, int y1, int x2, int y2, uint32_t rgb) const {
+  int n = 0;
+  for (int y = y1; y <= y2; ++y)
+    for (int x = x1; x <= x2; ++x) n += At(x, y) == rgb;
+  return n;
+}
+
 Picture Shot::Indices() const {
   return [this](int x, int y) -> uint8_t {
     const uint32_t rgb = At(x, y);

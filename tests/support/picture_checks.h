@@ -67,6 +67,8 @@ RgbImage ScreenImage();
 struct Shot {
   RgbImage image;
   uint32_t At(int x, int y) const { return image.pixels[static_cast<size_t>(y) * image.width + x]; }
+  // How many pixels of a colour lie in the inclusive rectangle.
+  int Count(int x1, int y1, int x2, int y2, uint32_t rgb) const;
   // The game screen's palette indices.
   Picture Indices() const;
 };
