@@ -1,8 +1,15 @@
 #include "core/game_state.h"
 
+#include "core/random.h"
+
 namespace zeno {
 
 GameState Game;
+
+void ResetCoreState() {
+  Game = GameState{};
+  SeedRandom(0);
+}
 
 namespace {
 constexpr std::string_view kProductionCodes[5] = {"NA", "BF", "WP", "PD", "PL"};

@@ -125,6 +125,9 @@ struct GameState {
 // The one game state of the program.
 extern GameState Game;
 
+// The game state and the random generator as the program starts.
+void ResetCoreState();
+
 // The current player's mothership record in slot 1..4.
 inline Mothership& CurrentShip(int slot) {
   return Game.Ships[Game.CurrentPlayer][slot];

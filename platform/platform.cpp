@@ -22,6 +22,11 @@ void BindHost(Host* host) {
   boundHost = host;
 }
 
+void ResetPlatformState() {
+  boundHost = nullptr;
+  TheScreen() = Screen{};
+}
+
 std::optional<std::string> OpenDisplay() {
   return TheHost().OpenDisplay();
 }

@@ -14,6 +14,9 @@ namespace zeno {
 
 void BindHost(Host* host);
 
+// The platform as the program finds it: no host bound, a blank text screen.
+void ResetPlatformState();
+
 // Display: makes the window (or its stand-in) ready, giving the error text on
 // failure; closes it before the console's farewell.
 std::optional<std::string> OpenDisplay();

@@ -7,6 +7,12 @@ int16_t Tempo = 0;
 uint16_t NoteCut = 0;
 double DelayFactor = 0.77;
 
+void ResetNotePlayer() {
+  Tempo = 0;
+  NoteCut = 0;
+  DelayFactor = 0.77;
+}
+
 double ClockHundredths() {
   TimeOfDay t = TimeNow();
   return t.seconds * 100.0 + t.hundredths;

@@ -13,6 +13,8 @@ extern const std::array<uint16_t, 62> NoteTable;
 extern int16_t Tempo;
 extern uint16_t NoteCut;
 extern double DelayFactor;
+// Tempo, cut and delay factor as the program starts (before the calibration).
+void ResetNotePlayer();
 
 // Sounds the frequency (0 = rest) for the note value's duration; the tone keeps sounding.
 void PlayNote(uint16_t frequency, int16_t noteValue);

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "arrival_fixture.h"
 #include "core/battle.h"
 #include "core/random.h"
+#include "support/in_process_game.h"
 
 namespace zeno {
 namespace {
@@ -121,8 +121,6 @@ TEST_F(ArrivalOutcome, CaptureOfANeutralSector) {
   // 100 fleets: 50 fall to the sector's 50 fleets, 40 to its 20 bases.
   Begin(ShipBoundFor232(100, 0), 1, "k");
   SeedRandom(4321);
-  const uint32_t level = RandomDraw(kNeutralLevel);
-  SeedRandom(4321);
   ASSERT_TRUE(Completes([] { Land(); }));
 
   EXPECT_EQ(Shown(), Messages{"MOTHERSHIP TERRA I CAPTURED PLANET AT SECTOR 232"});
@@ -133,7 +131,7 @@ TEST_F(ArrivalOutcome, CaptureOfANeutralSector) {
   EXPECT_EQ(s.WeaponsPlatforms, 0);
   EXPECT_EQ(s.DefenseBases, 0);
   EXPECT_EQ(s.ResourceLevel, kNeutralLevel);
-  EXPECT_EQ(s.ProductionLevel, level);
+  EXPECT_EQ(s.ProductionLevel, 2) << "drawn below 5 from the seed";
   EXPECT_EQ(s.ProductionChoice, kProduceNothing);
   EXPECT_EQ(s.ProductionCode.Str(), "NA");
   EXPECT_EQ(Game.PlanetCount[1], 2);
@@ -143,22 +141,24 @@ TEST_F(ArrivalOutcome, CaptureOfANeutralSector) {
 }
 
 TEST_F(ArrivalOutcome, CaptureLowersTheProductionLevel) {
-  for (uint8_t before : {0, 1, 2, 10}) {
-    for (uint32_t seed : {1u, 99u, 123256u}) {
-      SCOPED_TRACE(::testing::Message() << "level " << int{before} << " seed " << seed);
-      GameState g = ShipBoundFor232(1000, 0);
-      SectorNamed(g, 232).ProductionLevel = before;
-      Begin(g, 1, "k");
-      SeedRandom(seed);
-      const uint32_t drawn = RandomDraw(before);
-      SeedRandom(seed);
-      ASSERT_TRUE(Completes([] { Land(); }));
-      EXPECT_EQ(At232().ProductionLevel, drawn);
-      if (before <= 1)
-        EXPECT_EQ(At232().ProductionLevel, 0);
-      else
-        EXPECT_LT(At232().ProductionLevel, before);
-    }
+  // The new level is drawn below the old one.
+  struct Case {
+    uint8_t before;
+    uint32_t seed;
+    uint8_t after;
+  };
+  const Case cases[] = {
+      {0, 1, 0}, {0, 99, 0}, {0, 123256, 0}, {1, 1, 0},  {1, 99, 0},  {1, 123256, 0},
+      {2, 1, 0}, {2, 99, 0}, {2, 123256, 1}, {10, 1, 0}, {10, 99, 1}, {10, 123256, 7},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "level " << int{c.before} << " seed " << c.seed);
+    GameState g = ShipBoundFor232(1000, 0);
+    SectorNamed(g, 232).ProductionLevel = c.before;
+    Begin(g, 1, "k");
+    SeedRandom(c.seed);
+    ASSERT_TRUE(Completes([] { Land(); }));
+    EXPECT_EQ(At232().ProductionLevel, c.after);
   }
 }
 

@@ -5,13 +5,15 @@
 #include <tuple>
 
 #include "core/sector_order.h"
-#include "game_screen_fixture.h"
+#include "support/game_screen_fixture.h"
 #include "ui/colours.h"
 #include "ui/key_entry.h"
 #include "ui/message_line.h"
 
 namespace zeno {
 namespace {
+
+using namespace testing;
 
 constexpr int kUp = 72, kDown = 80, kLeft = 75, kRight = 77;
 

@@ -5,13 +5,14 @@
 #include <cmath>
 #include <tuple>
 
-#include "game_screen_fixture.h"
+#include "support/game_screen_fixture.h"
 #include "ui/colours.h"
 
 namespace zeno {
 namespace {
 
-constexpr int kDot[kLevels + 1] = {0, 6, 4, 2};
+using namespace testing;
+
 constexpr int kRing[kLevels + 1] = {0, 10, 8, 5};
 
 template <typename F>
@@ -58,44 +59,78 @@ TEST_F(GalaxyMapTest, MapColoursByOwner) {
 TEST_F(GalaxyMapTest, GalaxyScreenDrawsFrameGridNumbersAndTheRestOfTheScreen) {
   SetUpGame(2);
   DrawGalaxyScreen();
-  // Frame, its dark grey border and the black field.
-  EXPECT_EQ(Px(15, 15), kBlack);
-  EXPECT_EQ(Px(408, 376), kBlack);
-  EXPECT_EQ(Px(200, 15), kBlack);
-  EXPECT_EQ(Px(200, 18), kDarkGrey);
-  EXPECT_EQ(Px(18, 200), kDarkGrey);
-  EXPECT_EQ(Px(404, 200), kDarkGrey);
-  EXPECT_EQ(Px(200, 373), kDarkGrey);
-  for (auto [x, y] : {std::pair{19, 19}, {404, 19}, {18, 373}, {405, 373}})
-    EXPECT_EQ(Px(x, y), kBlack) << "bevel at " << x << "," << y;
-  EXPECT_EQ(Px(22, 22), kBlack);
-  EXPECT_EQ(Px(60, 60), kBlack);
-  // Grid lines in dark grey, right across the field.
-  for (int x : {97, 174, 250, 326}) {
-    EXPECT_EQ(Px(x, 22), kDarkGrey);
-    EXPECT_EQ(Px(x, 369), kDarkGrey);
-    EXPECT_EQ(Px(x + 1, 200), kBlack);
-  }
-  for (int y : {90, 160, 230, 300}) {
-    EXPECT_EQ(Px(22, y), kDarkGrey);
-    EXPECT_EQ(Px(401, y), kDarkGrey);
-    EXPECT_EQ(Px(60, y + 1), kBlack);
-  }
+  const std::vector<Pixel> pixels = {
+      // Frame, its dark grey border and the black field.
+      {15, 15, kBlack, "frame outline, top left"},
+      {408, 376, kBlack, "frame outline, bottom right"},
+      {200, 15, kBlack, "frame outline, top"},
+      {200, 18, kDarkGrey, "frame border, top"},
+      {18, 200, kDarkGrey, "frame border, left"},
+      {404, 200, kDarkGrey, "frame border, right"},
+      {200, 373, kDarkGrey, "frame border, bottom"},
+      {19, 19, kBlack, "frame bevel, top left"},
+      {404, 19, kBlack, "frame bevel, top right"},
+      {18, 373, kBlack, "frame bevel, bottom left"},
+      {405, 373, kBlack, "frame bevel, bottom right"},
+      {22, 22, kBlack, "field, top left corner"},
+      {60, 60, kBlack, "field"},
+      // Grid lines in dark grey, right across the field.
+      {97, 22, kDarkGrey, "grid line x 97, top end"},
+      {97, 369, kDarkGrey, "grid line x 97, bottom end"},
+      {98, 200, kBlack, "field right of grid line x 97"},
+      {174, 22, kDarkGrey, "grid line x 174, top end"},
+      {174, 369, kDarkGrey, "grid line x 174, bottom end"},
+      {175, 200, kBlack, "field right of grid line x 174"},
+      {250, 22, kDarkGrey, "grid line x 250, top end"},
+      {250, 369, kDarkGrey, "grid line x 250, bottom end"},
+      {251, 200, kBlack, "field right of grid line x 250"},
+      {326, 22, kDarkGrey, "grid line x 326, top end"},
+      {326, 369, kDarkGrey, "grid line x 326, bottom end"},
+      {327, 200, kBlack, "field right of grid line x 326"},
+      {22, 90, kDarkGrey, "grid line y 90, left end"},
+      {401, 90, kDarkGrey, "grid line y 90, right end"},
+      {60, 91, kBlack, "field below grid line y 90"},
+      {22, 160, kDarkGrey, "grid line y 160, left end"},
+      {401, 160, kDarkGrey, "grid line y 160, right end"},
+      {60, 161, kBlack, "field below grid line y 160"},
+      {22, 230, kDarkGrey, "grid line y 230, left end"},
+      {401, 230, kDarkGrey, "grid line y 230, right end"},
+      {60, 231, kBlack, "field below grid line y 230"},
+      {22, 300, kDarkGrey, "grid line y 300, left end"},
+      {401, 300, kDarkGrey, "grid line y 300, right end"},
+      {60, 301, kBlack, "field below grid line y 300"},
+      // The panel and the static frames come with it; no sector marks yet.
+      {426, 15, kBlack, "the ship panel's frame"},
+      {4, 458, kBlack, "the message line's frame"},
+      {166, 392, kBlack, "the banner's frame"},
+      {45, 45, kBlack, "no mark yet at 111"},
+  };
+  ExpectPixels(ScreenPicture(), pixels);
   // Row numbers on both sides, column numbers above and below, in black.
-  for (int y : {55, 125, 195, 265, 335}) {
-    EXPECT_GT(CountColour(5, y - 4, 12, y + 4, kBlack), 3) << "row number at y " << y;
-    EXPECT_GT(CountColour(410, y - 4, 418, y + 4, kBlack), 3) << "row number at y " << y;
-  }
-  for (int x : {59, 136, 213, 289, 366}) {
-    EXPECT_GT(CountColour(x - 4, 5, x + 4, 13, kBlack), 3) << "column number at x " << x;
-    EXPECT_GT(CountColour(x - 4, 378, x + 4, 388, kBlack), 3) << "column number at x " << x;
-  }
-  EXPECT_EQ(CountColour(0, 0, 639, 3, kLightGrey), 640 * 4);
-  // The panel and the static frames come with it; no sector marks yet.
-  EXPECT_EQ(Px(426, 15), kBlack);
-  EXPECT_EQ(Px(4, 458), kBlack);
-  EXPECT_EQ(Px(166, 392), kBlack);
-  EXPECT_EQ(Px(45, 45), kBlack);
+  const std::vector<Area> areas = {
+      {5, 51, 12, 59, kBlack, MoreThan(3), "row number 1, left"},
+      {410, 51, 418, 59, kBlack, MoreThan(3), "row number 1, right"},
+      {5, 121, 12, 129, kBlack, MoreThan(3), "row number 2, left"},
+      {410, 121, 418, 129, kBlack, MoreThan(3), "row number 2, right"},
+      {5, 191, 12, 199, kBlack, MoreThan(3), "row number 3, left"},
+      {410, 191, 418, 199, kBlack, MoreThan(3), "row number 3, right"},
+      {5, 261, 12, 269, kBlack, MoreThan(3), "row number 4, left"},
+      {410, 261, 418, 269, kBlack, MoreThan(3), "row number 4, right"},
+      {5, 331, 12, 339, kBlack, MoreThan(3), "row number 5, left"},
+      {410, 331, 418, 339, kBlack, MoreThan(3), "row number 5, right"},
+      {55, 5, 63, 13, kBlack, MoreThan(3), "column number 1, above"},
+      {55, 378, 63, 388, kBlack, MoreThan(3), "column number 1, below"},
+      {132, 5, 140, 13, kBlack, MoreThan(3), "column number 2, above"},
+      {132, 378, 140, 388, kBlack, MoreThan(3), "column number 2, below"},
+      {209, 5, 217, 13, kBlack, MoreThan(3), "column number 3, above"},
+      {209, 378, 217, 388, kBlack, MoreThan(3), "column number 3, below"},
+      {285, 5, 293, 13, kBlack, MoreThan(3), "column number 4, above"},
+      {285, 378, 293, 388, kBlack, MoreThan(3), "column number 4, below"},
+      {362, 5, 370, 13, kBlack, MoreThan(3), "column number 5, above"},
+      {362, 378, 370, 388, kBlack, MoreThan(3), "column number 5, below"},
+      {0, 0, 639, 3, kLightGrey, kAll, "the background above the frame"},
+  };
+  ExpectAreas(ScreenPicture(), areas);
 }
 
 TEST_F(GalaxyMapTest, DotsInOwnerColoursAndRingsAroundLivingHomes) {
@@ -106,33 +141,28 @@ TEST_F(GalaxyMapTest, DotsInOwnerColoursAndRingsAroundLivingHomes) {
     Sector& s = Game.Sectors[r][c][l];
     if (s.HomeMark == kNeutral) s.Owner = owners[i++ % 5];
   });
-  Game.SectorAt(HomeSectorOf(4, 2)).Owner = 'c';  // captured home: ring stays Gorrean
-  Game.PlayerStatus[3] = 'x';
+  Game.SectorAt({1, 5, 3}).Owner = 'c';  // the Gorrean home, captured: its ring stays Gorrean
+  Game.PlayerStatus[3] = 'x';            // the Orion home at 513 loses its ring
   DrawGalaxyScreen();
   SetColor(kWhite);
   DrawAllSectorMarks();
 
-  ForEachSector([&](int r, int c, int l) {
-    const ScreenPoint p = SectorScreenPos(MakeCoord(r, c, l));
-    const uint8_t colour = MapColour(Game.Sectors[r][c][l].Owner);
-    const std::string name = Game.Sectors[r][c][l].Name.Str();
-    EXPECT_EQ(Px(p.x, p.y), colour) << name;
-    EXPECT_EQ(Px(p.x - kDot[l], p.y), colour) << name;
-    EXPECT_EQ(Px(p.x, p.y + kDot[l]), colour) << name;
-    EXPECT_EQ(Px(p.x + kDot[l] + 1, p.y), kBlack) << name;
-    int ringOwner = 0;
-    for (int pl = 1; pl <= 4; ++pl)
-      if (HomeSectorOf(4, pl) == Game.Sectors[r][c][l].Coord() && Game.PlayerStatus[pl] == 'a')
-        ringOwner = pl;
-    const uint8_t ring = ringOwner != 0 ? LightRaceColour(ringOwner) : kBlack;
-    for (auto [dx, dy] : {std::pair{kRing[l], 0}, {-kRing[l], 0}, {0, kRing[l]}, {0, -kRing[l]}})
-      EXPECT_EQ(Px(p.x + dx, p.y + dy), ring) << name;
-  });
-  // The Centaurian home: a green dot inside a light green ring.
-  const ScreenPoint centauri = SectorScreenPos({5, 5, 1});
-  EXPECT_EQ(Px(centauri.x, centauri.y), kGreen);
-  EXPECT_EQ(Px(centauri.x + 10, centauri.y), kLightGreen);
+  const std::vector<Pixel> pixels = {
+      {45, 45, kLightBlue, "the Terran home 111, its dot"},
+      {51, 45, kLightBlue, "the Terran home 111, the dot's edge"},
+      {52, 45, kBlack, "the Terran home 111, outside the dot"},
+      {55, 45, kLightBlue, "the Terran home 111, its ring"},
+      {355, 35, kGreen, "the captured Gorrean home 153, a Centaurian dot"},
+      {360, 35, kLightRed, "the captured Gorrean home 153, its ring"},
+      {47, 320, kLightMagenta, "the dead Orion player's home 513, its dot"},
+      {52, 320, kBlack, "the dead Orion player's home 513, no ring"},
+      {370, 347, kGreen, "the Centaurian home 551, its dot"},
+      {380, 347, kLightGreen, "the Centaurian home 551, its ring"},
+  };
+  ExpectPixels(ScreenPicture(), pixels);
   EXPECT_EQ(GetColor(), kLightGreen) << "the last ring's colour stays set";
+  // Every sector's dot and ring, all within the field.
+  ExpectGolden("galaxy_marks_four_players", ScreenImage(), {22, 22, 401, 369});
 }
 
 TEST_F(GalaxyMapTest, DotLeavesTheDrawingColourAsItWas) {

@@ -4,10 +4,12 @@
 
 #include <string>
 
-#include "game_screen_fixture.h"
+#include "support/game_screen_fixture.h"
 
 namespace zeno {
 namespace {
+
+using namespace testing;
 
 constexpr uint8_t Attr(int fg, int bg) {
   return static_cast<uint8_t>(fg | bg << 4);

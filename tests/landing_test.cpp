@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "arrival_fixture.h"
 #include "platform/screen.h"
+#include "support/in_process_game.h"
 #include "ui/colours.h"
 #include "ui/galaxy_map.h"
 
@@ -13,8 +13,6 @@ namespace zeno {
 namespace {
 
 using namespace testing;
-
-const std::string kLandingMenu = "LANDING PHASE:  [Q]UERY   [D]ONE";
 
 std::string Captured(const std::string& ship, int sector) {
   return "MOTHERSHIP " + ship + " CAPTURED PLANET AT SECTOR " + std::to_string(sector);
@@ -135,11 +133,11 @@ TEST_F(Landing, ArrivalLeavesTheMapAndThePanelTidy) {
 
   ASSERT_TRUE(Completes(LandingPhase));
   EXPECT_EQ(TheScreen().At(midX, midY), kBlack) << "the route line is gone";
-  EXPECT_EQ(TheScreen().At(to.x, to.y), MapColour('t')) << "the dot shows the new owner";
-  EXPECT_EQ(TheScreen().At(428, 18), LightRaceColour(1)) << "the ship box is framed again";
+  EXPECT_EQ(TheScreen().At(to.x, to.y), kLightBlue) << "the dot shows the new, Terran owner";
+  EXPECT_EQ(TheScreen().At(428, 18), kLightBlue) << "the ship box is framed again";
   int refuelMark = 0;
   for (int y = 105; y <= 120; ++y)
-    for (int x = 454; x <= 487; ++x) refuelMark += TheScreen().At(x, y) == DarkRaceColour(1);
+    for (int x = 454; x <= 487; ++x) refuelMark += TheScreen().At(x, y) == kBlue;
   EXPECT_GT(refuelMark, 0) << "the R in the origin box";
 }
 
@@ -159,22 +157,32 @@ TEST_F(Landing, MenuGoesOnUntilDone) {
 TEST_F(Landing, HomeArrivalsThatEliminateNobody) {
   struct Case {
     const char* name;
-    int home;  // player 1 lands at its own home, or attacks player 2's
+    int home;    // player 1 lands at its own home, or attacks player 2's
+    int holder;  // who holds that home
     uint16_t fleets;
     std::string message;
+    char markAfter;
   };
-  for (const Case& c :
-       {Case{"landing at the own home", 111, 10,
-             "MOTHERSHIP TERRA I SUCCESSFULLY LANDED AT SECTOR 111"},
-        Case{"failed attack on a home", 553, 10, "ATTACK FAILED!  LANDING UNSUCCESSFUL"}}) {
+  const Case cases[] = {
+      {"landing at the own home", 111, 1, 10,
+       "MOTHERSHIP TERRA I SUCCESSFULLY LANDED AT SECTOR 111", 't'},
+      {"failed attack on a home", 553, 2, 10, "ATTACK FAILED!  LANDING UNSUCCESSFUL", 'g'},
+      // A restored game may hold the Terran home mark on a sector the
+      // Gorreans hold: taking it back clears the mark and eliminates nobody.
+      {"capture of the own home from another race", 111, 2, 9000,
+       "MOTHERSHIP TERRA I CAPTURED PLANET AT SECTOR 111", kNeutral},
+  };
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     GameState g = MakeGame(2, 5);
+    GiveSector(g, c.home, c.holder);
     SendShip(g, 1, 1, 112, c.home, c.fleets, 0, 5);
     Begin(g, 1, "kD");
     ASSERT_TRUE(Completes(LandingPhase));
     EXPECT_EQ(Shown(), (Messages{c.message, kLandingMenu}));
-    EXPECT_EQ(Game.SectorAt(CoordNamed(c.home)).HomeMark, c.home == 111 ? 't' : 'g');
-    EXPECT_EQ(Game.PlayerStatus[2], 'a');
+    EXPECT_EQ(Game.SectorAt(CoordNamed(c.home)).HomeMark, c.markAfter);
+    EXPECT_EQ(Game.PlayerStatus[1], kPlayerAlive);
+    EXPECT_EQ(Game.PlayerStatus[2], kPlayerAlive);
     EXPECT_EQ(Game.HomeCaptured, 0);
   }
 }

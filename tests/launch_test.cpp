@@ -11,7 +11,6 @@ namespace zeno {
 namespace {
 
 using namespace testing;
-using Messages = std::vector<std::string>;
 
 const std::string kShipPrompt = "LAUNCH SHIP NUMBER:";
 const std::string kOrigin = "SELECT ORIGIN:  <CURSOR> TO SELECT   <ENTER> TO CONFIRM   [D]ONE";
@@ -36,10 +35,8 @@ const std::string kToLaunch = "DD";
 // Ship 1 to "112", one step from the home sector.
 const std::string kShipOneNextDoor = "L1k{RIGHT}{ENTER}";
 
-// The messages from the ship prompt on, after the menus that lead there.
-Messages After(const Messages& all, size_t skip = 3) {
-  return all.size() < skip ? Messages{} : Messages(all.begin() + skip, all.end());
-}
+// The messages before the ship prompt: the menus that lead there.
+constexpr size_t kMenusBefore = 3;
 
 TEST(Launch, LaunchLoadsTheShipAndLightsItsGauge) {
   auto run =
@@ -106,7 +103,7 @@ TEST(Launch, AbortAndEmptyLaunchLeaveTheShipReadyAndTheOriginWhole) {
     // Another "L" at once: the same ship can be chosen again in the same phase.
     auto run =
         RunGame(RunFrom(TurnSevenGame(), kToLaunch + kShipOneNextDoor + c.cargo + c.answer + "kL"));
-    EXPECT_EQ(After(run.messages, 8),
+    EXPECT_EQ(From(run.messages, 8),
               (Messages{Confirm("TERRA I"), c.notice, kLaunchMenu, kShipPrompt}));
     const DecodedSave save = run.Save();
     EXPECT_EQ(save.Ships[1][1], TurnSevenGame().Ships[1][1]) << "docked and ready";
@@ -121,7 +118,7 @@ TEST(Launch, EmptyOriginAsksForNoCargo) {
   home.BattleFleets = home.WeaponsPlatforms = 0;
   SetProductionChoice(home, kProduceDefenseBases);
   auto run = RunGame(RunFrom(game, kToLaunch + kShipOneNextDoor + "{SPACE}k"));
-  EXPECT_EQ(After(run.messages, 5),
+  EXPECT_EQ(From(run.messages, 5),
             (Messages{Destination("   7"), Confirm("TERRA I"), "NOTHING TO LAUNCH", kLaunchMenu}));
   EXPECT_EQ(run.Save().Ships[1][1].Status, 'g');
 }
@@ -161,7 +158,7 @@ TEST(Launch, ShipPromptRefusals) {
     expected.insert(expected.end(), c.after.begin(), c.after.end());
     // Without a wait of its own, the "w" is read by the menu, which shows again.
     if (c.after.size() == 1) expected.push_back(kLaunchMenu);
-    EXPECT_EQ(After(run.messages), expected);
+    EXPECT_EQ(From(run.messages, kMenusBefore), expected);
     EXPECT_EQ(run.Save().Ships[1], settled.Ships[1]) << "no ship changes";
   }
 }
@@ -192,7 +189,7 @@ TEST(Launch, ArrivalTurnTextFollowsTheCursor) {
 
 TEST(Launch, EnterOnTheOriginIsRefusedAndTheDialogGoesOn) {
   auto run = RunGame(RunFrom(TurnSevenGame(), kToLaunch + "L1k{ENTER}k{RIGHT}{ENTER}"));
-  EXPECT_EQ(After(run.messages),
+  EXPECT_EQ(From(run.messages, kMenusBefore),
             (Messages{kShipPrompt, Destination("0"), "SHIP CANNOT WARP TO ITS OWN ORIGIN",
                       Destination("0"), Destination("   7"), kFleets}));
 }
@@ -217,7 +214,7 @@ TEST(Launch, CargoEntryRefusalsAskAgain) {
     Messages expected = {kFleets};
     expected.insert(expected.end(), c.notices.begin(), c.notices.end());
     expected.push_back(kWeapons);
-    EXPECT_EQ(After(run.messages, 6), expected);
+    EXPECT_EQ(From(run.messages, 6), expected);
     const DecodedSave save = run.Save();
     EXPECT_EQ(save.Ships[1][1].BattleFleets, c.loaded);
     EXPECT_EQ(SectorNamed(save, 111).BattleFleets, 5000 - c.loaded);
@@ -231,7 +228,7 @@ TEST(Launch, OriginDialogStaysOpenForSeveralShips) {
   // From "111" Right reaches "232", the next own sector; ship 2 goes one step down to "332".
   const std::string second = "{RIGHT}{ENTER}2k{DOWN}{ENTER}10{ENTER}{SPACE}k";
   auto run = RunGame(RunFrom(game, kToLaunch + "L" + second + "D"));
-  EXPECT_EQ(After(run.messages),
+  EXPECT_EQ(From(run.messages, kMenusBefore),
             (Messages{kOrigin, kOrigin, kShipPrompt, Destination("0"), Destination("   7"), kFleets,
                       Confirm("TERRA II"),
                       "MOTHERSHIP TERRA II IN ROUTE TO SECTOR 332     ARRIVAL: TURN    7", kOrigin,
@@ -244,7 +241,7 @@ TEST(Launch, OriginDialogStaysOpenForSeveralShips) {
 
   // A ship number of 0 leaves the origin dialog together with the prompt.
   auto zero = RunGame(RunFrom(game, kToLaunch + "L{ENTER}0k"));
-  EXPECT_EQ(After(zero.messages), (Messages{kOrigin, kShipPrompt, kLaunchMenu}));
+  EXPECT_EQ(From(zero.messages, kMenusBefore), (Messages{kOrigin, kShipPrompt, kLaunchMenu}));
 }
 
 TEST(Launch, LostHomeStartsOnTheFirstOwnSector) {
@@ -260,12 +257,12 @@ TEST(Launch, LostHomeStartsOnTheFirstOwnSector) {
   game.PlanetCount[1] = 2;
   auto cursor = RunGame(RunFrom(game, kToLaunch + "L{ENTER}1k{RIGHT}{ENTER}"));
   EXPECT_EQ(cursor.Save().Ships[1][1].Origin, CoordNamed(232));
-  EXPECT_EQ(After(cursor.messages, 3)[0], kOrigin);
+  EXPECT_EQ(From(cursor.messages, kMenusBefore)[0], kOrigin);
   // No own sector at all: "L" shows nothing and the menu comes back.
   GiveSector(game, 423, 0);
   GiveSector(game, 232, 0);
   auto none = RunGame(RunFrom(game, kToLaunch + "LL"));
-  EXPECT_EQ(After(none.messages), (Messages{kLaunchMenu, kLaunchMenu}));
+  EXPECT_EQ(From(none.messages, kMenusBefore), (Messages{kLaunchMenu, kLaunchMenu}));
 }
 
 TEST(Launch, NoReadyShipSkipsTheMenuButStillAdvancesStatuses) {

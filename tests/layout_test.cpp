@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "game_screen_fixture.h"
+#include "support/game_screen_fixture.h"
 #include "ui/colours.h"
 #include "ui/message_line.h"
 
 namespace zeno {
 namespace {
+
+using namespace testing;
 
 class LayoutTest : public GameScreenTest {
  protected:
@@ -21,73 +23,95 @@ class LayoutTest : public GameScreenTest {
 
 TEST_F(LayoutTest, StaticFramesTitleTurnBannerAndMessageLine) {
   DrawStaticFrames();
-  // Title box: outline, dark grey rim, inner outline, bevels, black inside.
-  EXPECT_EQ(Px(5, 420), kBlack);
-  EXPECT_EQ(Px(160, 420), kBlack);
-  EXPECT_EQ(Px(80, 392), kBlack);
-  EXPECT_EQ(Px(80, 454), kBlack);
-  EXPECT_EQ(Px(7, 420), kDarkGrey);
-  EXPECT_EQ(Px(157, 420), kDarkGrey);
-  EXPECT_EQ(Px(10, 420), kBlack);
-  EXPECT_EQ(Px(155, 420), kBlack);
-  for (auto [x, y] : {std::pair{7, 394}, {7, 452}, {158, 452}, {158, 394}})
-    EXPECT_EQ(Px(x, y), kBlack) << "bevel " << x << "," << y;
-  EXPECT_EQ(Px(8, 396), kDarkGrey);
-  EXPECT_EQ(Px(11, 424), kBlack);
-  EXPECT_EQ(Px(154, 424), kBlack);
-  EXPECT_GT(CountColour(11, 398, 154, 424, kWhite), 50) << "the title";
-  EXPECT_EQ(CountColour(11, 425, 154, 448, kWhite), 0);
-  // Turn boxes: 3-pixel light grey outlines, dark grey label box with black text.
-  for (int d : {-1, 0, 1}) {
-    EXPECT_EQ(Px(12 + d, 437), kLightGrey);
-    EXPECT_EQ(Px(98 + d, 437), kLightGrey);
-    EXPECT_EQ(Px(153 + d, 437), kLightGrey);
-    EXPECT_EQ(Px(14, 428 + d), kLightGrey);
-    EXPECT_EQ(Px(120, 447 + d), kLightGrey);
-  }
-  EXPECT_EQ(Px(14, 430), kDarkGrey);
-  EXPECT_EQ(Px(96, 445), kDarkGrey);
-  EXPECT_GT(CountColour(14, 430, 96, 445, kBlack), 20) << "TURN";
-  EXPECT_EQ(CountColour(100, 430, 151, 445, kBlack), 52 * 16) << "turn number not drawn yet";
-  // Banner frame.
-  EXPECT_EQ(Px(166, 420), kBlack);
-  EXPECT_EQ(Px(420, 420), kBlack);
-  EXPECT_EQ(Px(168, 420), kDarkGrey);
-  EXPECT_EQ(Px(418, 420), kDarkGrey);
-  EXPECT_EQ(Px(171, 420), kBlack);
-  EXPECT_EQ(Px(415, 420), kBlack);
-  for (auto [x, y] : {std::pair{168, 394}, {418, 452}, {418, 394}, {168, 452}})
-    EXPECT_EQ(Px(x, y), kBlack) << "bevel " << x << "," << y;
-  EXPECT_EQ(CountColour(172, 398, 414, 448, kDarkGrey), 243 * 51) << "slot left to the banner";
-  // Message line frame: black, dark grey, black.
-  EXPECT_EQ(Px(300, 458), kBlack);
-  EXPECT_EQ(Px(300, 459), kDarkGrey);
-  EXPECT_EQ(Px(300, 460), kBlack);
-  EXPECT_EQ(Px(633, 470), kBlack);
-  EXPECT_EQ(Px(632, 470), kDarkGrey);
-  EXPECT_EQ(Px(631, 470), kBlack);
-  EXPECT_EQ(Px(300, 477), kBlack);
-  // Background between and around the boxes.
-  EXPECT_EQ(CountColour(161, 425, 165, 454, kLightGrey), 5 * 30);
-  EXPECT_EQ(CountColour(421, 392, 639, 457, kLightGrey), 219 * 66);
-  EXPECT_EQ(CountColour(0, 455, 639, 457, kLightGrey), 640 * 3);
-  EXPECT_EQ(CountColour(0, 478, 639, 479, kLightGrey), 640 * 2);
+  const std::vector<Pixel> pixels = {
+      // Title box: outline, dark grey rim, inner outline, bevels, black inside.
+      {5, 420, kBlack, "title box outline, left"},
+      {160, 420, kBlack, "title box outline, right"},
+      {80, 392, kBlack, "title box outline, top"},
+      {80, 454, kBlack, "title box outline, bottom"},
+      {7, 420, kDarkGrey, "title box rim, left"},
+      {157, 420, kDarkGrey, "title box rim, right"},
+      {10, 420, kBlack, "title box inner outline, left"},
+      {155, 420, kBlack, "title box inner outline, right"},
+      {7, 394, kBlack, "title box bevel, top left"},
+      {7, 452, kBlack, "title box bevel, bottom left"},
+      {158, 452, kBlack, "title box bevel, bottom right"},
+      {158, 394, kBlack, "title box bevel, top right"},
+      {8, 396, kDarkGrey, "title box rim inside the bevel"},
+      {11, 424, kBlack, "title box inside, left"},
+      {154, 424, kBlack, "title box inside, right"},
+      // Turn boxes: 3-pixel light grey outlines, a dark grey label box.
+      {11, 437, kLightGrey, "turn label box, left side"},
+      {12, 437, kLightGrey, "turn label box, left side"},
+      {13, 437, kLightGrey, "turn label box, left side"},
+      {97, 437, kLightGrey, "between the turn boxes"},
+      {98, 437, kLightGrey, "between the turn boxes"},
+      {99, 437, kLightGrey, "between the turn boxes"},
+      {152, 437, kLightGrey, "turn number box, right side"},
+      {153, 437, kLightGrey, "turn number box, right side"},
+      {154, 437, kLightGrey, "turn number box, right side"},
+      {14, 427, kLightGrey, "turn boxes, top"},
+      {14, 428, kLightGrey, "turn boxes, top"},
+      {14, 429, kLightGrey, "turn boxes, top"},
+      {120, 446, kLightGrey, "turn boxes, bottom"},
+      {120, 447, kLightGrey, "turn boxes, bottom"},
+      {120, 448, kLightGrey, "turn boxes, bottom"},
+      {14, 430, kDarkGrey, "turn label box, top left"},
+      {96, 445, kDarkGrey, "turn label box, bottom right"},
+      // Banner frame.
+      {166, 420, kBlack, "banner frame outline, left"},
+      {420, 420, kBlack, "banner frame outline, right"},
+      {168, 420, kDarkGrey, "banner frame rim, left"},
+      {418, 420, kDarkGrey, "banner frame rim, right"},
+      {171, 420, kBlack, "banner frame inner outline, left"},
+      {415, 420, kBlack, "banner frame inner outline, right"},
+      {168, 394, kBlack, "banner frame bevel, top left"},
+      {418, 452, kBlack, "banner frame bevel, bottom right"},
+      {418, 394, kBlack, "banner frame bevel, top right"},
+      {168, 452, kBlack, "banner frame bevel, bottom left"},
+      // Message line frame: black, dark grey, black.
+      {300, 458, kBlack, "message line outline, top"},
+      {300, 459, kDarkGrey, "message line rim, top"},
+      {300, 460, kBlack, "message line inner outline, top"},
+      {633, 470, kBlack, "message line outline, right"},
+      {632, 470, kDarkGrey, "message line rim, right"},
+      {631, 470, kBlack, "message line inner outline, right"},
+      {300, 477, kBlack, "message line outline, bottom"},
+  };
+  ExpectPixels(ScreenPicture(), pixels);
+  const std::vector<Area> areas = {
+      {11, 398, 154, 424, kWhite, MoreThan(50), "the title"},
+      {11, 425, 154, 448, kWhite, kNone, "nothing white below the title"},
+      {14, 430, 96, 445, kBlack, MoreThan(20), "TURN"},
+      {100, 430, 151, 445, kBlack, kAll, "the turn number box, no number drawn yet"},
+      {172, 398, 414, 448, kDarkGrey, kAll, "the slot left to the banner"},
+      // Background between and around the boxes.
+      {161, 425, 165, 454, kLightGrey, kAll, "between the title box and the banner"},
+      {421, 392, 639, 457, kLightGrey, kAll, "right of the banner"},
+      {0, 455, 639, 457, kLightGrey, kAll, "above the message line"},
+      {0, 478, 639, 479, kLightGrey, kAll, "below the message line"},
+  };
+  ExpectAreas(ScreenPicture(), areas);
 }
 
 TEST_F(LayoutTest, MessageStripAndTurnBoxInTheCurrentPlayersColour) {
   SetUpGame(4);
   Game.TurnNumber = 37;
+  // Nobody, then players 1..4.
+  const uint8_t turnBox[] = {kBlack, kBlue, kRed, kMagenta, kGreen};
+  const uint8_t strip[] = {kDarkGrey, kBlue, kRed, kMagenta, kGreen};
   for (int p = 0; p <= 4; ++p) {
+    SCOPED_TRACE(p);
     Game.CurrentPlayer = static_cast<uint8_t>(p);
     DrawStaticFrames();
     DrawTurnBox();
     ClearMessageLine();
-    const uint8_t turnBox = p == 0 ? kBlack : DarkRaceColour(p);
-    const uint8_t strip = p == 0 ? kDarkGrey : DarkRaceColour(p);
-    EXPECT_EQ(Px(100, 430), turnBox) << p;
-    EXPECT_EQ(Px(151, 445), turnBox) << p;
-    EXPECT_GT(CountColour(100, 430, 151, 445, kWhite), 10) << "the number";
-    EXPECT_EQ(CountColour(7, 461, 630, 474, strip), 624 * 14) << p;
+    const std::vector<Pixel> pixels = {{100, 430, turnBox[p], "turn number box, top left"},
+                                       {151, 445, turnBox[p], "turn number box, bottom right"}};
+    ExpectPixels(ScreenPicture(), pixels);
+    const std::vector<Area> areas = {{100, 430, 151, 445, kWhite, MoreThan(10), "the number"},
+                                     {7, 461, 630, 474, strip[p], kAll, "the message strip"}};
+    ExpectAreas(ScreenPicture(), areas);
   }
 }
 

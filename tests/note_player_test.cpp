@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
+#include "game/program_state.h"
 #include "host/headless_host.h"
 #include "platform/platform.h"
 
@@ -11,13 +14,12 @@ namespace {
 // A test machine whose one key never arrives, so that nothing ends early.
 class NotePlayerTest : public ::testing::Test {
  protected:
+  // The program as it starts (DelayFactor 0.77, no cut), at tempo 100.
   void SetUp() override {
+    ResetProgramState();
     BindHost(&host_);
-    DelayFactor = 0.77;
-    NoteCut = 0;
     Tempo = 100;
   }
-  void TearDown() override { BindHost(nullptr); }
 
   // Plays one note and gives how long it held the program, in microseconds.
   uint64_t Timed(uint16_t hz, int16_t value) {
@@ -31,7 +33,8 @@ class NotePlayerTest : public ::testing::Test {
 
 TEST_F(NotePlayerTest, PitchTableHoldsTheExactAsAndDoubledUpperOctaves) {
   EXPECT_EQ(NoteTable[0], 0);
-  for (int a : {10, 22, 34, 46, 58}) EXPECT_EQ(NoteTable[a], 110 << ((a - 10) / 12)) << a;
+  for (auto [a, hz] : {std::pair{10, 110}, {22, 220}, {34, 440}, {46, 880}, {58, 1760}})
+    EXPECT_EQ(NoteTable[a], hz) << a;
   EXPECT_EQ(NoteTable[25], 264);   // C4
   EXPECT_EQ(NoteTable[61], 2112);  // C7
   for (int i = 37; i <= 61; ++i) EXPECT_EQ(NoteTable[i], 2 * NoteTable[i - 12]) << i;

@@ -2,13 +2,14 @@
 // choice, and the production phase with its set-production dialog.
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 #include "support/game_fixture.h"
 
 namespace zeno {
 namespace {
 
 using namespace testing;
-using Messages = std::vector<std::string>;
 
 const std::string kSetProduction =
     "SET PRODUCTION: [1] BATTLE FLEETS  [2] WEAPONS PLATFORMS  [3] DEFENSE BASES  [4] PRODUCTION "
@@ -89,14 +90,15 @@ TEST(Production, EachOwnSectorProducesOnceBeforeTheMenu) {
   ExpectFigures(SectorNamed(next.Save(), 553), {2, 10, 10, 4990, 510, 100});
 }
 
-// The program's generator, modelled on its own: a fixed clock pins every draw.
-struct ReferenceGenerator {
-  uint32_t s;
-  int Roll(int n) {
-    s = s * 134775813u + 1u;
-    return static_cast<int>((static_cast<uint64_t>(s) * static_cast<uint32_t>(n)) >> 32) + 1;
-  }
-};
+// What each sector of the game below draws at the clock 00:00:00.00, in
+// step order (111, 112, 113, 121, ...): "B" battle fleets, "D" defense bases,
+// "." nothing (a player's sector, or a neutral one below its ceiling).
+constexpr std::string_view kDrawnAtMidnight =
+    ".BD BBD DBB BBD BBD"   // row 1
+    "B.. BBB DBD DBB BBD"   // row 2
+    "DDB DDD DDD BDD BDB"   // row 3
+    "DBD BDD BDB DBB DDD"   // row 4
+    "DDB BDB BDD BDB BD.";  // row 5
 
 TEST(Production, NeutralSectorsRaiseTheirLevelFirstThenDrawFleetsOrBases) {
   GameState game = MakeGame(2);
@@ -114,13 +116,14 @@ TEST(Production, NeutralSectorsRaiseTheirLevelFirstThenDrawFleetsOrBases) {
   auto run = RunGame(RunFrom(game, "D", false));
   const DecodedSave save = run.Save();
 
-  ReferenceGenerator gen{300};  // the clock at 00:00:00.00 and the three seconds of calibration
-  int fleets = 0, bases = 0;
+  const std::string drawn = SectorLetters(kDrawnAtMidnight);
+  int fleets = 0, bases = 0, i = 0;
   for (int r = 1; r <= kRows; ++r)
     for (int col = 1; col <= kColumns; ++col)
       for (int l = 1; l <= kLevels; ++l) {
         const int name = r * 100 + col * 10 + l;
         SCOPED_TRACE(name);
+        const char draw = drawn[i++];
         const Sector& s = save.Sectors[r][col][l];
         if (s.Owner != kNeutral) continue;
         const RuleCase* special = nullptr;
@@ -131,9 +134,10 @@ TEST(Production, NeutralSectorsRaiseTheirLevelFirstThenDrawFleetsOrBases) {
                     : Figures{-1, kNeutralLevel, kNeutralLevel, kNeutralFleets + kNeutralLevel,
                               0,  kNeutralBases};
         // Only a sector at its ceiling draws; below it, the choice is "PL".
+        EXPECT_EQ(draw != '.', expected.choice == -1);
         if (expected.choice == -1) {
-          expected.choice = gen.Roll(2) == 1 ? kProduceBattleFleets : kProduceDefenseBases;
-          ++(expected.choice == kProduceBattleFleets ? fleets : bases);
+          expected.choice = draw == 'B' ? kProduceBattleFleets : kProduceDefenseBases;
+          ++(draw == 'B' ? fleets : bases);
         }
         ExpectFigures(s, expected);
       }

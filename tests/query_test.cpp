@@ -11,13 +11,11 @@ namespace zeno {
 namespace {
 
 using namespace testing;
-using Messages = std::vector<std::string>;
 
 const std::string kBrowse = "INTELLIGENCE:  CURSOR TO SELECT  [D]ONE";
 const std::string kShipNumber = "QUERY SHIP DESTINATION:  SHIP NUMBER? ";
 const std::string kPrinterCheck = "IS YOUR PRINTER ONLINE?  [Y/N]";
 const std::string kReportChoice = "[P]LAYER REPORT  [F]ULL REPORT  [C]ANCEL";
-const std::string kLandingMenu = "LANDING PHASE:  [Q]UERY   [D]ONE";
 
 // Player 1's ship 1 on its way from "111" to "553", arriving in turn 16.
 GameState GameWithShipInFlight() {
@@ -31,10 +29,6 @@ GameState GameWithShipInFlight() {
   return game;
 }
 
-Messages From(const Messages& all, size_t skip) {
-  return all.size() < skip ? Messages{} : Messages(all.begin() + skip, all.end());
-}
-
 TEST(Query, EveryPhaseMenuCarriesOnAfterTheQuery) {
   struct Case {
     std::string toMenu;  // keys from the game-phase menu to the phase's menu
@@ -44,7 +38,7 @@ TEST(Query, EveryPhaseMenuCarriesOnAfterTheQuery) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.menu);
     auto run = RunGame(RunFrom(MakeGame(2), "D" + c.toMenu + "QD"));
-    EXPECT_EQ(From(run.messages, run.messages.size() - 3), (Messages{c.menu, kQueryMenu, c.menu}));
+    EXPECT_EQ(Last(run.messages, 3), (Messages{c.menu, kQueryMenu, c.menu}));
   }
 }
 
@@ -98,7 +92,7 @@ TEST(Query, ShipLaunchedThisTurnShowsItsArrivalTurn) {
                              "DDL1k{RIGHT}{ENTER}30{ENTER}0{ENTER}{SPACE}k"
                              "QS1k"));
   EXPECT_EQ(
-      From(run.messages, run.messages.size() - 3),
+      Last(run.messages, 3),
       (Messages{kShipNumber, "TERRA I DESTINATION: SECTOR 112  ARRIVAL: TURN 7", kQueryMenu}));
 }
 

@@ -8,20 +8,27 @@ namespace {
 // The generator is part of the game's rules: a fixed clock must give a fixed
 // galaxy, so its first draws are pinned here.
 TEST(Random, FirstDrawsFromKnownSeeds) {
-  SeedRandom(300);
-  // s1 = 300 * 134775813 + 1 mod 2^32 = 1778038237; (s1 * 10) >> 32 = 4.
-  EXPECT_EQ(RandomDraw(10), 4u);
-  EXPECT_EQ(RandomState(), 1778038237u);
-  SeedRandom(0);
-  EXPECT_EQ(RandomDraw(100), 0u);  // s = 1
-  EXPECT_EQ(RandomState(), 1u);
-  EXPECT_EQ(RandomDraw(1u << 31), 134775814u >> 1);  // s = 134775814
+  struct Draw {
+    uint32_t seed, n;
+    uint32_t value, stateAfter;
+  };
+  const Draw draws[] = {
+      {300, 10, 4, 1778038237u},  // the clock 00:00:00.00 after the calibration's three seconds
+      {0, 100, 0, 1},
+      {1, 1u << 31, 67387907, 134775814},
+      {4321, 5, 2, 2545703014u},
+  };
+  for (const Draw& d : draws) {
+    SeedRandom(d.seed);
+    EXPECT_EQ(RandomDraw(d.n), d.value) << d.seed;
+    EXPECT_EQ(RandomState(), d.stateAfter) << d.seed;
+  }
 }
 
 TEST(Random, DrawOfZeroGivesZeroAndStillSteps) {
   SeedRandom(7);
   EXPECT_EQ(RandomDraw(0), 0u);
-  EXPECT_EQ(RandomState(), 7u * 134775813u + 1u);
+  EXPECT_EQ(RandomState(), 943430692u);
 }
 
 TEST(Random, RollStaysInRangeAndReachesBothEnds) {

@@ -2,10 +2,10 @@
 // roll drawn only for a positive margin, the messages and their key waits.
 #include <gtest/gtest.h>
 
-#include "arrival_fixture.h"
 #include "core/random.h"
 #include "game/phases.h"
 #include "platform/screen.h"
+#include "support/in_process_game.h"
 #include "ui/colours.h"
 #include "ui/galaxy_map.h"
 
@@ -14,13 +14,16 @@ namespace {
 
 using namespace testing;
 
-// The first clock (hundredths since midnight) whose first Roll(100) is `roll`.
-uint32_t ClockRolling(int roll) {
-  for (uint32_t clock = 0;; ++clock) {
-    SeedRandom(clock);
-    if (Roll(100) == roll) return clock;
-  }
-}
+// Clocks (hundredths since midnight) whose first Roll(100) is known, and the
+// generator's state after that one draw.
+struct Rolling {
+  uint32_t clock, stateAfter;
+};
+constexpr Rolling kRolls1 = {0, 1};
+constexpr Rolling kRolls2 = {96, 53576161};
+constexpr Rolling kRolls50 = {175, 2110930796};
+constexpr Rolling kRolls51 = {16, 2156413009};
+constexpr Rolling kRolls100 = {191, 4267343804};
 
 // Gives the sector to the player with resource level 10 and no garrison: margin 100.
 void MakeRestless(GameState& g, int name, int player) {
@@ -54,26 +57,24 @@ TEST_F(Rebellion, OutcomeAtKnownMarginsWithAFixedClock) {
     const char* name;
     uint8_t resource;
     uint16_t fleets, weapons, bases;
-    int roll;  // the clock is chosen so that the first roll is this
+    Rolling roll;  // the clock, chosen for its first roll
     Outcome outcome;
   };
   const Case cases[] = {
-      {"margin 100 rebels even at the highest roll", 10, 0, 0, 0, 100, kRebellion},
-      {"margin 1 rebels at a roll of 1", 5, 40, 0, 9, 1, kRebellion},
-      {"margin 1 holds at a roll of 2", 5, 40, 0, 9, 2, kCoup},
-      {"margin 50 holds at a roll of 51", 10, 20, 20, 10, 51, kCoup},
-      {"margin 50 rebels at a roll of 50", 10, 20, 20, 10, 50, kRebellion},
-      {"garrison equal to ten times the resources", 5, 50, 0, 0, 1, kNothing},
-      {"garrison above 32767", 10, 40000, 0, 0, 1, kNothing},
-      {"garrison whose sum passes 65535", 10, 65535, 1, 0, 1, kNothing},
+      {"margin 100 rebels even at the highest roll", 10, 0, 0, 0, kRolls100, kRebellion},
+      {"margin 1 rebels at a roll of 1", 5, 40, 0, 9, kRolls1, kRebellion},
+      {"margin 1 holds at a roll of 2", 5, 40, 0, 9, kRolls2, kCoup},
+      {"margin 50 holds at a roll of 51", 10, 20, 20, 10, kRolls51, kCoup},
+      {"margin 50 rebels at a roll of 50", 10, 20, 20, 10, kRolls50, kRebellion},
+      {"garrison equal to ten times the resources", 5, 50, 0, 0, kRolls1, kNothing},
+      {"garrison above 32767", 10, 40000, 0, 0, kRolls1, kNothing},
+      {"garrison whose sum passes 65535", 10, 65535, 1, 0, kRolls1, kNothing},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const uint32_t clock = ClockRolling(c.roll);
+    const uint32_t clock = c.roll.clock;
+    const uint32_t afterOneDraw = c.roll.stateAfter;
     Begin(UnrestGame(c.resource, c.fleets, c.weapons, c.bases), 1, "k", false, clock);
-    SeedRandom(clock);
-    Roll(100);
-    const uint32_t afterOneDraw = RandomState();
     SeedRandom(HundredthsSinceMidnight());  // as the program does at start-up
     ASSERT_EQ(RandomState(), clock);
 
@@ -142,7 +143,6 @@ TEST(RebellionRun, EachPlayerFacesItsOwnSectorsAtTheStartOfItsTurn) {
   RunSpec plan = RunFrom(g, "DkDDDk");
   plan.clock = "13:45:10.25";
   auto run = RunGame(plan);
-  const std::string kLandingMenu = "LANDING PHASE:  [Q]UERY   [D]ONE";
   EXPECT_EQ(run.messages,
             (Messages{kGamePhaseMenu, "REBELLION AT SECTOR 232", kProductionMenu, kLaunchMenu,
                       kLandingMenu, "REBELLION AT SECTOR 332", kProductionMenu}));

@@ -2,7 +2,8 @@
 // and printed through the query menu.
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <map>
+#include <string_view>
 
 #include "support/game_fixture.h"
 
@@ -107,20 +108,30 @@ TEST(Reports, GorreanShipLinesAreOneCharacterLonger) {
       << printed;
 }
 
-// The sector line, written with the C library's own formatting.
-std::string SectorLine(const Sector& s) {
-  char line[64];
-  std::snprintf(line, sizeof line, " %d%d%d    %c %5u %5u %5u    %2u    %2u    %s", s.Row, s.Column,
-                s.Level, s.Owner - 'a' + 'A', s.BattleFleets, s.WeaponsPlatforms, s.DefenseBases,
-                s.ResourceLevel, s.ProductionLevel, s.ProductionCode.Str().c_str());
-  return line;
-}
+// The choices the neutral sectors of PlayerOneGame draw at the start of turn
+// 7 at the clock 00:00:00.00, in step order (111, 112, 113, 121, ...): "B"
+// battle fleets, "D" defense bases; "." marks a player's sector.
+constexpr std::string_view kDrawnInTurnSeven =
+    ".BD BBD DBB BBD BBD"   // row 1
+    "BBB BDB D.D BBB BDD"   // row 2
+    "DBD DDD DDB DDB DBD"   // row 3
+    "BDB DD. BDB DBB DDD"   // row 4
+    "DDB BDB BDD BDB BD.";  // row 5
+
+// The players' sectors as they stand on paper.
+const std::map<int, std::string> kPlayerSectorLines = {
+    {111, " 111    T  5000   500   100    10    10    BF"},
+    {232, " 232    T    50     5    20     5     5    WP"},
+    {423, " 423    T 65000     0 40000     8     7    PL"},
+    {553, " 553    G  4990   500   100    10    10    BF"},
+};
 
 TEST(Reports, SectorReport) {
   auto run = RunGame(RunFrom(PlayerOneGame(), "DQRYF"));
-  const DecodedSave save = run.Save();  // the query changes nothing: this is what was printed
   const std::string heading = "SECTOR  AL   BF    WP    PD    RL    PL    CP";
   std::vector<std::string> lines = {Dashes(39), "ZENOSPHERE!  SECTOR REPORT:  TURN 7", Dashes(39)};
+  const std::string drawn = SectorLetters(kDrawnInTurnSeven);
+  int i = 0;
   for (int r = 1; r <= kRows; ++r) {
     if (r == 4) {
       lines.insert(lines.end(), 6, "");
@@ -128,23 +139,17 @@ TEST(Reports, SectorReport) {
     }
     lines.insert(lines.end(), {"", "", Dashes(45), heading, Dashes(45)});
     for (int c = 1; c <= kColumns; ++c)
-      for (int l = 1; l <= kLevels; ++l) lines.push_back(SectorLine(save.Sectors[r][c][l]));
+      for (int l = 1; l <= kLevels; ++l) {
+        const int name = r * 100 + c * 10 + l;
+        const char draw = drawn[i++];
+        // A neutral sector shows "N" and its forces after its first production.
+        lines.push_back(draw == '.' ? kPlayerSectorLines.at(name)
+                                    : " " + std::to_string(name) + "    N    55     0    20     5" +
+                                          "     5    " + (draw == 'B' ? "BF" : "PD"));
+      }
   }
   ASSERT_EQ(lines.size(), 112u);
-  const std::string printed = run.File("Zenos.prn");
-  EXPECT_EQ(printed, Joined(lines));
-
-  // A few lines as they stand on paper.
-  for (const std::string line : {" 111    T  5000   500   100    10    10    BF",
-                                 " 423    T 65000     0 40000     8     7    PL",
-                                 " 553    G  4990   500   100    10    10    BF"})
-    EXPECT_NE(printed.find("\r\n" + line + "\r\n"), std::string::npos) << line;
-  // A neutral sector shows "N" and its forces as stored.
-  const Sector& neutral = SectorNamed(save, 343);
-  EXPECT_EQ(neutral.Owner, 'n');
-  EXPECT_NE(printed.find("\r\n 343    N    55     0    20     5     5    " +
-                         neutral.ProductionCode.Str() + "\r\n"),
-            std::string::npos);
+  EXPECT_EQ(run.File("Zenos.prn"), Joined(lines));
 }
 
 TEST(Reports, TurnNumbersKeepTheirFirstFourCharacters) {

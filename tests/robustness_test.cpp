@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "arrival_fixture.h"
+#include "support/in_process_game.h"
 
 namespace zeno {
 namespace {

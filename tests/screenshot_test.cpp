@@ -2,61 +2,43 @@
 // new games for two to four players and a restored game's panel.
 #include <gtest/gtest.h>
 
-#include "host/png_writer.h"
 #include "platform/screen.h"
 #include "support/game_fixture.h"
 #include "support/headless_run.h"
-#include "ui/galaxy_map.h"
+#include "support/picture_checks.h"
+#include "ui/colours.h"
 
 namespace zeno {
 namespace {
 
-using testing::RunGame;
-
-// The game palette: the standard colours with 0 and 7 exchanged.
-uint32_t Rgb(int index) {
-  if (index == 0) return kStandardColours[7];
-  if (index == 7) return kStandardColours[0];
-  return kStandardColours[index];
-}
-
-struct Shot {
-  RgbImage image;
-  uint32_t At(int x, int y) const { return image.pixels[static_cast<size_t>(y) * image.width + x]; }
-  // How many pixels of a colour lie in the inclusive rectangle.
-  int Count(int x1, int y1, int x2, int y2, uint32_t rgb) const {
-    int n = 0;
-    for (int y = y1; y <= y2; ++y)
-      for (int x = x1; x <= x2; ++x) n += At(x, y) == rgb;
-    return n;
-  }
-};
-
-Shot Screenshot(testing::RunSpec request) {
-  request.extraArgs = {"--screenshot", "shot.png"};
-  auto run = RunGame(request);
-  EXPECT_EQ(run.exitStatus, 0) << run.errors;
-  Shot shot;
-  EXPECT_TRUE(ReadPng((run.dir / "shot.png").string(), shot.image));
-  return shot;
-}
+using namespace testing;
 
 TEST(Screenshot, SetUpScreenTextsSitWhereTheyBelong) {
   Shot s = Screenshot({.keys = "xNN7"});
   ASSERT_EQ(s.image.width, 640);
   ASSERT_EQ(s.image.height, 480);
-  EXPECT_EQ(s.At(2, 2), Rgb(0)) << "a border of the background";
-  EXPECT_EQ(s.At(5, 5), Rgb(7));
-  EXPECT_EQ(s.At(633, 474), Rgb(7));
-  EXPECT_EQ(s.At(634, 475), Rgb(0));
+  const Picture shown = s.Indices();
+  const std::vector<Pixel> pixels = {{2, 2, kLightGrey, "a border of the background"},
+                                     {5, 5, kBlack, "the field, top left"},
+                                     {633, 474, kBlack, "the field, bottom right"},
+                                     {634, 475, kLightGrey, "the border, bottom right"}};
+  ExpectPixels(shown, pixels);
   // The name and version in white, each prompt in yellow on its own line.
-  EXPECT_GT(s.Count(20, 6, 620, 74, Rgb(15)), 400);
-  EXPECT_GT(s.Count(240, 84, 400, 104, Rgb(15)), 60);
-  for (int y : {125, 135, 145, 155}) {
-    EXPECT_GT(s.Count(200, y - 4, 440, y + 4, Rgb(14)), 40) << y;
-    EXPECT_EQ(s.Count(0, y - 4, 190, y + 4, Rgb(14)), 0) << "centred on x 319, line " << y;
-  }
-  EXPECT_EQ(s.Count(5, 162, 633, 474, Rgb(14)), 0);
+  const std::vector<Area> areas = {
+      {20, 6, 620, 74, kWhite, MoreThan(400), "the game's name"},
+      {240, 84, 400, 104, kWhite, MoreThan(60), "the version"},
+      {200, 121, 440, 129, kYellow, MoreThan(40), "the prompt at y 125"},
+      {0, 121, 190, 129, kYellow, kNone, "the prompt at y 125, centred on x 319"},
+      {200, 131, 440, 139, kYellow, MoreThan(40), "the prompt at y 135"},
+      {0, 131, 190, 139, kYellow, kNone, "the prompt at y 135, centred on x 319"},
+      {200, 141, 440, 149, kYellow, MoreThan(40), "the prompt at y 145"},
+      {0, 141, 190, 149, kYellow, kNone, "the prompt at y 145, centred on x 319"},
+      {200, 151, 440, 159, kYellow, MoreThan(40), "the prompt at y 155"},
+      {0, 151, 190, 159, kYellow, kNone, "the prompt at y 155, centred on x 319"},
+      {5, 162, 633, 474, kYellow, kNone, "nothing below the prompts"},
+  };
+  ExpectAreas(shown, areas);
+  ExpectGolden("set_up_screen", s.image);
 }
 
 TEST(Screenshot, IntroIsTheTextScreen) {
@@ -67,35 +49,26 @@ TEST(Screenshot, IntroIsTheTextScreen) {
   EXPECT_GT(s.Count(0, 0, 7, 7, kStandardColours[9]), 0);
   EXPECT_GT(s.Count(0, 0, 7, 7, kStandardColours[5]), 0);
   EXPECT_EQ(s.Count(0, 392, 639, 399, kStandardColours[0]), 640 * 8) << "row 50 stays black";
+  ExpectGolden("intro", s.image);
 }
 
 TEST(Screenshot, NewGameShowsEveryDotInItsOwnersColour) {
-  const uint8_t map[] = {9, 12, 13, 2};  // map colours of races 1..4; neutral 14
-  const uint8_t ring[] = {9, 12, 13, 10};
-  const int ringRadius[] = {10, 8, 5};
   for (int players = 2; players <= 4; ++players) {
     SCOPED_TRACE(players);
     Shot s = Screenshot({.keys = "xNN" + std::to_string(players)});
-    for (int r = 1; r <= 5; ++r)
-      for (int c = 1; c <= 5; ++c)
-        for (int l = 1; l <= 3; ++l) {
-          const ScreenPoint at = SectorScreenPos(MakeCoord(r, c, l));
-          int owner = 0;
-          for (int p = 1; p <= players; ++p)
-            if (HomeSectorOf(players, p) == SectorCoord{uint8_t(r), uint8_t(c), uint8_t(l)})
-              owner = p;
-          EXPECT_EQ(s.At(at.x, at.y), Rgb(owner ? map[owner - 1] : 14)) << r << c << l;
-          if (owner != 0) {
-            EXPECT_EQ(s.At(at.x + ringRadius[l - 1], at.y), Rgb(ring[owner - 1])) << "home ring";
-          }
-        }
     // The panel has one band per player in its dark colour; the rest is background.
-    const uint8_t dark[] = {1, 4, 5, 2};
-    for (int p = 1; p <= 4; ++p)
-      EXPECT_EQ(s.At(451, 65 + 110 * (p - 1)), Rgb(p <= players ? dark[p - 1] : 0)) << p;
-    EXPECT_EQ(s.At(102, 432), Rgb(7)) << "turn box black in the game-phase menu";
-    EXPECT_EQ(s.At(10, 463), Rgb(8)) << "message strip dark grey";
-    EXPECT_EQ(s.At(173, 399), Rgb(7)) << "the title banner";
+    const std::vector<Pixel> pixels = {
+        {451, 65, kBlue, "the Terran band"},
+        {451, 175, kRed, "the Gorrean band"},
+        {451, 285, players >= 3 ? kMagenta : kLightGrey, "the Orion band"},
+        {451, 395, players >= 4 ? kGreen : kLightGrey, "the Centaurian band"},
+        {102, 432, kBlack, "the turn box, black in the game-phase menu"},
+        {10, 463, kDarkGrey, "the message strip, dark grey"},
+        {173, 399, kBlack, "the title banner"},
+    };
+    ExpectPixels(s.Indices(), pixels);
+    // The homes' dots and rings and the neutral dots, with all the rest.
+    ExpectGolden("new_game_" + std::to_string(players) + "_players", s.image);
   }
 }
 
@@ -103,12 +76,12 @@ TEST(Screenshot, BannerAfterASectorPanelLeavesTheFrameClean) {
   // Launch a ship (the panel shows its origin), then back at the launch menu
   // the banner is drawn over the panel again.
   Shot s = Screenshot({.keys = "xNN2DDL1k{RIGHT}{ENTER}1{ENTER}0{ENTER} k"});
-  EXPECT_EQ(s.Count(166, 392, 420, 397, Rgb(15)), 0);
-  EXPECT_EQ(s.At(173, 399), Rgb(1)) << "the Terran banner's field";
+  ExpectAreas(s.Indices(), {{166, 392, 420, 397, kWhite, kNone, "the banner's frame"}});
+  ExpectPixels(s.Indices(), {{173, 399, kBlue, "the Terran banner's field"}});
 }
 
 TEST(Screenshot, RestoredGameRedrawsTurnShipsAndGauges) {
-  GameState g = testing::MakeGame(3, 7);
+  GameState g = MakeGame(3, 7);
   Mothership& flying = g.Ships[1][1];
   flying.Origin = HomeSectorOf(3, 1);
   flying.Destination = {4, 4, 2};
@@ -117,22 +90,34 @@ TEST(Screenshot, RestoredGameRedrawsTurnShipsAndGauges) {
   flying.BattleFleets = 1234;
   flying.WeaponsPlatforms = 56;
   g.Ships[2][2].Status = 'l';
-  Shot s = Screenshot(testing::RunFrom(g, ""));
+  Shot s = Screenshot(RunFrom(g, ""));
+  const Picture shown = s.Indices();
 
-  EXPECT_GT(s.Count(100, 430, 151, 445, Rgb(15)), 5) << "the turn number";
-  // Gauge of Terran ship 1: segments 1 to 4 lit light blue, 5 to 10 light grey.
-  for (int n = 1; n <= 10; ++n)
-    EXPECT_EQ(s.At(438, 117 - 8 * (n - 1)), Rgb(n <= 4 ? 9 : 0)) << "segment " << n;
-  // Its fleets, weapons and origin in black in the three value boxes.
-  for (int box = 0; box < 3; ++box)
-    EXPECT_GT(s.Count(454, 45 + 30 * box, 487, 60 + 30 * box, Rgb(7)), 10) << "box " << box;
-  // Gorrean ship 2 has just landed: its refuel mark in dark red.
-  EXPECT_GT(s.Count(520, 215, 553, 230, Rgb(4)), 5);
-  // Nothing in the boxes of a ready ship.
-  for (int box = 0; box < 3; ++box)
-    EXPECT_EQ(s.Count(454 + 132, 45 + 30 * box, 487 + 132, 60 + 30 * box, Rgb(7)), 0);
+  // Gauge of Terran ship 1: segments 1 to 4 lit light blue, 5 to 10 unlit.
+  const std::vector<Pixel> pixels = {
+      {438, 117, kLightBlue, "warp segment 1"}, {438, 109, kLightBlue, "warp segment 2"},
+      {438, 101, kLightBlue, "warp segment 3"}, {438, 93, kLightBlue, "warp segment 4"},
+      {438, 85, kLightGrey, "warp segment 5"},  {438, 77, kLightGrey, "warp segment 6"},
+      {438, 69, kLightGrey, "warp segment 7"},  {438, 61, kLightGrey, "warp segment 8"},
+      {438, 53, kLightGrey, "warp segment 9"},  {438, 45, kLightGrey, "warp segment 10"},
+  };
+  ExpectPixels(shown, pixels);
+  const std::vector<Area> areas = {
+      {100, 430, 151, 445, kWhite, MoreThan(5), "the turn number"},
+      // Terran ship 1's fleets, weapons and origin in black in its value boxes.
+      {454, 45, 487, 60, kBlack, MoreThan(10), "Terran ship 1's fleets"},
+      {454, 75, 487, 90, kBlack, MoreThan(10), "Terran ship 1's weapons"},
+      {454, 105, 487, 120, kBlack, MoreThan(10), "Terran ship 1's origin"},
+      // Nothing in the boxes of a ready ship.
+      {586, 45, 619, 60, kBlack, kNone, "Terran ship 3's fleets"},
+      {586, 75, 619, 90, kBlack, kNone, "Terran ship 3's weapons"},
+      {586, 105, 619, 120, kBlack, kNone, "Terran ship 3's origin"},
+      // Gorrean ship 2 has just landed: its refuel mark in dark red.
+      {520, 215, 553, 230, kRed, MoreThan(5), "Gorrean ship 2's refuel mark"},
+  };
+  ExpectAreas(shown, areas);
 
-  auto next = RunGame(testing::RunFrom(g, "D"));
+  auto next = RunGame(RunFrom(g, "D"));
   EXPECT_EQ(next.Save().TurnNumber, 8);
 }
 

@@ -1,16 +1,13 @@
 // The set-up questions and the game-phase menu, driven through the runner.
 #include <gtest/gtest.h>
 
-#include "support/headless_run.h"
+#include "support/game_fixture.h"
 
 namespace zeno {
 namespace {
 
-using testing::RunGame;
-using Messages = std::vector<std::string>;
+using namespace testing;
 
-const std::string kMenu =
-    "GAME PHASE:  E[X]IT  [N]EW GAME  [R]ESTORE  [S]AVE  [T]OGGLE SOUND  [D]ONE";
 // The key that ends the intro, no sound, no restore.
 const std::string kStart = "xNN";
 // Ends each player's production, launch and landing phases of a new game's turn.
@@ -37,7 +34,7 @@ TEST(SetUp, RefusedPlayerCountsStartTheQuestionsOver) {
 
     auto again = RunGame({.keys = kStart + c.answer + "k" + "NN3"});
     EXPECT_EQ(again.Save().PlayerCount, 3);
-    EXPECT_EQ(again.messages, Messages{kMenu});
+    EXPECT_EQ(again.messages, Messages{kGamePhaseMenu});
   }
 }
 
@@ -45,17 +42,18 @@ TEST(SetUp, QuitAsksAndSaysFarewell) {
   auto quit = RunGame({.keys = kStart + "2XY"});
   EXPECT_EQ(quit.exitStatus, 0);
   EXPECT_EQ(quit.console, "Thanks for Playing ZENOSPHERE!\n");
-  EXPECT_EQ(quit.messages, (Messages{kMenu, "QUIT GAME?"}));
+  EXPECT_EQ(quit.messages, (Messages{kGamePhaseMenu, "QUIT GAME?"}));
 
   auto declined = RunGame({.keys = kStart + "2XN"});
   EXPECT_EQ(declined.console, "");
-  EXPECT_EQ(declined.messages, (Messages{kMenu, "QUIT GAME?", kMenu}));
+  EXPECT_EQ(declined.messages, (Messages{kGamePhaseMenu, "QUIT GAME?", kGamePhaseMenu}));
 }
 
 TEST(SetUp, ToggleSoundWaitsForAKeyEachTime) {
   // A 205 does not end the wait; the next key does.
   auto run = RunGame({.keys = kStart + "2T{CODE 205}kTk"});
-  EXPECT_EQ(run.messages, (Messages{kMenu, "SOUND IS ON", kMenu, "SOUND IS OFF", kMenu}));
+  EXPECT_EQ(run.messages, (Messages{kGamePhaseMenu, "SOUND IS ON", kGamePhaseMenu, "SOUND IS OFF",
+                                    kGamePhaseMenu}));
 }
 
 TEST(SetUp, DoneStartsTheNextTurnAlsoAsAnAnswer) {
@@ -77,8 +75,7 @@ TEST(SetUp, NewGameFromTheMenuAsksEverythingAgain) {
   EXPECT_EQ(save.PlayerCount, 4);
   EXPECT_EQ(save.TurnNumber, 0);
   ASSERT_GE(run.messages.size(), 3u);
-  EXPECT_EQ(Messages(run.messages.end() - 3, run.messages.end()),
-            (Messages{kMenu, "NEW GAME?", kMenu}));
+  EXPECT_EQ(Last(run.messages, 3), (Messages{kGamePhaseMenu, "NEW GAME?", kGamePhaseMenu}));
 
   // A refused count on the way keeps the old game; the screen keeps coming back.
   auto refused = RunGame({.keys = kStart + firstTurn + "NYkNN9"});

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "game_screen_fixture.h"
+#include "support/game_screen_fixture.h"
 #include "ui/colours.h"
 
 namespace zeno {
 namespace {
+
+using namespace testing;
 
 int Dx(int slot) {
   return 66 * (slot - 1);
@@ -37,6 +39,10 @@ class ShipPanelTest : public GameScreenTest {
   }
 };
 
+// The races' dark colours (the bands) and light ones (frames, lit segments).
+constexpr uint8_t kDark[] = {kBlue, kRed, kMagenta, kGreen};
+constexpr uint8_t kLight[] = {kLightBlue, kLightRed, kLightMagenta, kLightGreen};
+
 TEST_F(ShipPanelTest, OneBandPerPlayerInPlayAndNothingBelow) {
   struct Band {
     int top, bottom, dividerTop, dividerBottom;
@@ -44,27 +50,35 @@ TEST_F(ShipPanelTest, OneBandPerPlayerInPlayAndNothingBelow) {
   const Band bands[] = {
       {15, 125, 16, 124}, {126, 235, 125, 234}, {235, 345, 235, 344}, {345, 455, 345, 454}};
   for (int players = 2; players <= 4; ++players) {
+    SCOPED_TRACE(::testing::Message() << players << " players");
     SetUp();
     DrawPanel(players);
     for (int p = 1; p <= players; ++p) {
+      SCOPED_TRACE(::testing::Message() << "band " << p);
       const Band& b = bands[p - 1];
       const int mid = (b.top + b.bottom) / 2;
-      EXPECT_EQ(Px(426, mid), kBlack);
-      EXPECT_EQ(Px(625, mid), kBlack);
-      EXPECT_EQ(Px(500, b.top), kBlack);
-      EXPECT_EQ(Px(500, b.bottom), kBlack);
-      EXPECT_EQ(Px(624, b.top + 1), DarkRaceColour(p)) << "band " << p;
-      EXPECT_EQ(Px(624, b.bottom - 1), DarkRaceColour(p)) << "band " << p;
-      for (int x : {492, 558}) {
-        EXPECT_EQ(Px(x, b.dividerTop), kBlack) << "divider " << x << " of band " << p;
-        EXPECT_EQ(Px(x, b.dividerBottom), kBlack) << "divider " << x << " of band " << p;
-        EXPECT_EQ(Px(x, mid), kBlack);
-      }
+      const std::vector<Pixel> pixels = {
+          {426, mid, kBlack, "outline, left"},
+          {625, mid, kBlack, "outline, right"},
+          {500, b.top, kBlack, "outline, top"},
+          {500, b.bottom, kBlack, "outline, bottom"},
+          {624, b.top + 1, kDark[p - 1], "the bar, top right"},
+          {624, b.bottom - 1, kDark[p - 1], "the bar, bottom right"},
+          {492, b.dividerTop, kBlack, "divider at x 492, top"},
+          {492, b.dividerBottom, kBlack, "divider at x 492, bottom"},
+          {492, mid, kBlack, "divider at x 492"},
+          {558, b.dividerTop, kBlack, "divider at x 558, top"},
+          {558, b.dividerBottom, kBlack, "divider at x 558, bottom"},
+          {558, mid, kBlack, "divider at x 558"},
+      };
+      ExpectPixels(ScreenPicture(), pixels);
     }
     const int lastLine = bands[players - 1].bottom;
-    EXPECT_EQ(CountColour(426, lastLine + 1, 639, 479, kLightGrey), 214 * (479 - lastLine))
-        << players << " players";
-    EXPECT_EQ(CountColour(626, 0, 639, 479, kLightGrey), 14 * 480);
+    const std::vector<Area> areas = {
+        {426, lastLine + 1, 639, 479, kLightGrey, kAll, "background below the last band"},
+        {626, 0, 639, 479, kLightGrey, kAll, "background right of the panel"},
+    };
+    ExpectAreas(ScreenPicture(), areas);
   }
 }
 
@@ -72,31 +86,49 @@ TEST_F(ShipPanelTest, BoxesHaveFramesGaugesValueBoxesAndTexts) {
   DrawPanel(4);
   for (int p = 1; p <= 4; ++p)
     for (int s = 1; s <= 3; ++s) {
+      SCOPED_TRACE(::testing::Message() << "player " << p << " box " << s);
+      // Offsets from the first box, player 1's ship 1.
       const int x = Dx(s), y = Dy(p);
-      SCOPED_TRACE(testing::Message() << "player " << p << " box " << s);
-      for (int d : {-1, 0, 1}) {  // 3 pixels wide
-        EXPECT_EQ(Px(428 + x + d, 70 + y), LightRaceColour(p));
-        EXPECT_EQ(Px(490 + x + d, 70 + y), LightRaceColour(p));
-        EXPECT_EQ(Px(460 + x, 123 + y + d), LightRaceColour(p));
-      }
-      EXPECT_EQ(Px(431 + x, 41 + y), kBlack);
-      EXPECT_EQ(Px(444 + x, 121 + y), kBlack);
-      for (int n = 1; n <= 10; ++n) {
-        EXPECT_EQ(Px(SegmentX(s), SegmentY(p, n)), kLightGrey) << "segment " << n;
-        EXPECT_EQ(Px(443 + x, SegmentY(p, n) + 3), kLightGrey) << "segment " << n;
-        EXPECT_EQ(Px(SegmentX(s), SegmentY(p, n) - 4), kBlack) << "gap above " << n;
-        EXPECT_EQ(Px(432 + x, SegmentY(p, n)), p == 4 ? kLightGrey : kBlack) << "segment " << n;
-        EXPECT_GT(CountColour(445 + x, SegmentY(p, n) - 2, 450 + x, SegmentY(p, n) + 1, kWhite), 0)
-            << "digit " << n;
-      }
+      const uint8_t frame = kLight[p - 1];
+      std::vector<Pixel> pixels = {
+          {427 + x, 70 + y, frame, "frame, left side"},
+          {428 + x, 70 + y, frame, "frame, left side"},
+          {429 + x, 70 + y, frame, "frame, left side"},
+          {489 + x, 70 + y, frame, "frame, right side"},
+          {490 + x, 70 + y, frame, "frame, right side"},
+          {491 + x, 70 + y, frame, "frame, right side"},
+          {460 + x, 122 + y, frame, "frame, bottom"},
+          {460 + x, 123 + y, frame, "frame, bottom"},
+          {460 + x, 124 + y, frame, "frame, bottom"},
+          {431 + x, 41 + y, kBlack, "gauge field, top left"},
+          {444 + x, 121 + y, kBlack, "gauge field, bottom right"},
+      };
+      std::vector<Area> areas = {
+          {437 + x, 32 + y, 449 + x, 39 + y, kWhite, MoreThan(0), "WF"},
+          {432 + x, 20 + y, 486 + x, 29 + y, kWhite, MoreThan(10), "the ship's name"},
+      };
       for (int top : {44, 74, 104}) {
-        EXPECT_EQ(Px(453 + x, top + 8 + y), kBlack);
-        EXPECT_EQ(Px(488 + x, top + 17 + y), kBlack);
-        EXPECT_EQ(CountColour(454 + x, top + 1 + y, 487 + x, top + 16 + y, kLightGrey), 34 * 16);
-        EXPECT_GT(CountColour(456 + x, top - 9 + y, 488 + x, top - 3 + y, kWhite), 0) << "label";
+        pixels.push_back({453 + x, top + 8 + y, kBlack, "value box outline, left"});
+        pixels.push_back({488 + x, top + 17 + y, kBlack, "value box outline, bottom right"});
+        areas.push_back(
+            {454 + x, top + 1 + y, 487 + x, top + 16 + y, kLightGrey, kAll, "an empty value box"});
+        areas.push_back(
+            {456 + x, top - 9 + y, 488 + x, top - 3 + y, kWhite, MoreThan(0), "its label"});
       }
-      EXPECT_GT(CountColour(437 + x, 32 + y, 449 + x, 39 + y, kWhite), 0) << "WF";
-      EXPECT_GT(CountColour(432 + x, 20 + y, 486 + x, 29 + y, kWhite), 10) << "ship name";
+      // Segment n of the gauge has its middle at y 117 - 8 (n - 1); player 4's
+      // empty segments reach one pixel further left.
+      for (int n = 1; n <= 10; ++n) {
+        const int segment = 117 - 8 * (n - 1) + y;
+        pixels.push_back({438 + x, segment, kLightGrey, "an empty segment"});
+        pixels.push_back({443 + x, segment + 3, kLightGrey, "an empty segment's corner"});
+        pixels.push_back({438 + x, segment - 4, kBlack, "the gap above a segment"});
+        pixels.push_back(
+            {432 + x, segment, p == 4 ? kLightGrey : kBlack, "left of an empty segment"});
+        areas.push_back(
+            {445 + x, segment - 2, 450 + x, segment + 1, kWhite, MoreThan(0), "its digit"});
+      }
+      ExpectPixels(ScreenPicture(), pixels);
+      ExpectAreas(ScreenPicture(), areas);
     }
 }
 
@@ -106,13 +138,13 @@ TEST_F(ShipPanelTest, WarpGaugeLightsOneSegmentPerTurnAndResets) {
     const int s = p == 1 ? 3 : 2;
     const std::vector<uint8_t> fresh = Box(p, s);
     Mothership& ship = Game.Ships[p][s];
-    auto lit = [&](int n) { return Px(SegmentX(s), SegmentY(p, n)) == LightRaceColour(p); };
+    auto lit = [&](int n) { return Px(SegmentX(s), SegmentY(p, n)) == kLight[p - 1]; };
     for (int v = 1; v <= 5; ++v) {
       ship.WarpTurn = static_cast<uint8_t>(v);
       LightWarpGauge(p, s);
       for (int n = 1; n <= 10; ++n) EXPECT_EQ(lit(n), n <= v) << "warp " << v << " segment " << n;
     }
-    EXPECT_EQ(Px(433 + Dx(s), SegmentY(p, 3)), LightRaceColour(p));
+    EXPECT_EQ(Px(433 + Dx(s), SegmentY(p, 3)), kLight[p - 1]);
     EXPECT_EQ(Px(432 + Dx(s), SegmentY(p, 3)), p == 4 ? kLightGrey : kBlack);
     ship.WarpTurn = 0;
     LightWarpGauge(p, s);

@@ -7,12 +7,14 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
-#include "core/game_state.h"
 #include "core/random.h"
+#include "game/program_state.h"
 #include "host/headless_host.h"
 #include "platform/platform.h"
 #include "sound/note_player.h"
@@ -58,14 +60,34 @@ class RecordingHost : public HeadlessHost {
   std::vector<Unit> units;
 };
 
-// The note value whose duration the note player gives at this tempo and cut
-// (DelayFactor 0.77), or 0 when the wait is no note.
+// How long the note player holds a note value at a tempo and cut (DelayFactor
+// 0.77), measured on a machine of its own: the durations themselves are
+// pinned by the note player's tests.
+uint64_t NoteDuration(int16_t tempo, uint16_t cut, int16_t value) {
+  static std::map<std::tuple<int16_t, uint16_t, int16_t>, uint64_t> known;
+  const auto key = std::make_tuple(tempo, cut, value);
+  if (const auto it = known.find(key); it != known.end()) return it->second;
+  const int16_t tempoBefore = Tempo;
+  const uint16_t cutBefore = NoteCut;
+  const double factorBefore = DelayFactor;
+  HeadlessHost machine{std::vector<ScriptedKey>{}};
+  BindHost(&machine);
+  Tempo = tempo;
+  NoteCut = cut;
+  DelayFactor = 0.77;
+  PlayNote(0, value);
+  BindHost(nullptr);
+  Tempo = tempoBefore;
+  NoteCut = cutBefore;
+  DelayFactor = factorBefore;
+  return known[key] = machine.now_microseconds();
+}
+
+// The note value of a wait at the tempo and cut it was played with, or 0 when
+// the wait is no note.
 int NoteValueOf(const Unit& u) {
-  for (int value : {1, 2, 4, 8, 16, 32, 64}) {
-    const int base = value == 64 ? 62 : 4000 / value;
-    const double ms = (base - u.cut) / 100.0 * (200 - u.tempo) * 0.77;
-    if (u.us == static_cast<uint64_t>(std::round(ms)) * 1000) return value;
-  }
+  for (int16_t value : {1, 2, 4, 8, 16, 32, 64})
+    if (u.us == NoteDuration(u.tempo, u.cut, value)) return value;
   return 0;
 }
 
@@ -159,9 +181,8 @@ struct Played {
   explicit Played(const std::function<void()>& piece, uint32_t keyAtMs = kNever,
                   uint32_t clockHundredths = 0)
       : host(std::vector<ScriptedKey>{{'k', keyAtMs}}, clockHundredths) {
+    ResetProgramState();  // DelayFactor 0.77, no tempo or cut left from before
     BindHost(&host);
-    DelayFactor = 0.77;
-    NoteCut = 0;
     piece();
     BindHost(nullptr);
     heard = Interpret(host.units, 0, host.now_microseconds());
@@ -449,7 +470,6 @@ TEST(Tunes, RaceMusicFollowsThePlayer) {
     Played direct(anthems[player - 1]);
     EXPECT_EQ(run.heard.notes, direct.heard.notes) << player;
   }
-  Game.CurrentPlayer = 0;
 }
 
 // ---------------------------------------------------------------- battle noise
@@ -495,63 +515,76 @@ std::vector<Shape> ShapesOf(const std::vector<SpeakerEvent>& log) {
   return shapes;
 }
 
-// The shapes the bursts must make, drawn from the generator seeded as the
-// battle noise seeds it: A 1-2, B 3-4, C 5-6, D 7-8, E 9-12.
-std::vector<Shape> ExpectedShapes(uint32_t seed, std::set<char>& kinds) {
-  std::vector<Shape> shapes(5, Shape{'S', 100, 250, 4000});
-  SeedRandom(seed);
-  auto falls = [&](int n, unsigned from, unsigned to, uint64_t step) {
-    for (int i = 0; i < n; ++i) shapes.push_back({'S', from, to, step});
+// The shapes in words, runs of the same shape counted: "R" a rise 100-250 Hz
+// at 4 ms a step; falls "A" 2112-600 Hz at 25 us, "B" 700-550 Hz at 1 ms, "C"
+// 1000-50 Hz at 25 us, "D" 100-200 Hz (a rise) at 1 ms; "E" a crackle between
+// two pitches.
+std::string Described(const std::vector<Shape>& shapes) {
+  struct Named {
+    char name;
+    Shape shape;
   };
-  for (int burst = 0; burst < 17; ++burst) {
-    const int r = Roll(12);
-    if (r <= 2) {
-      kinds.insert('A');
-      const int outer = Roll(8);
-      for (int i = 0; i < outer; ++i) falls(Roll(11), 2112, 600, 25);
-    } else if (r <= 4) {
-      kinds.insert('B');
-      falls(Roll(11), 700, 550, 1000);
-    } else if (r <= 6) {
-      kinds.insert('C');
-      falls(Roll(11), 1000, 50, 25);
-    } else if (r <= 8) {
-      kinds.insert('D');
-      falls(Roll(11), 100, 200, 1000);
+  const Named named[] = {{'R', {'S', 100, 250, 4000}},
+                         {'A', {'S', 2112, 600, 25}},
+                         {'B', {'S', 700, 550, 1000}},
+                         {'C', {'S', 1000, 50, 25}},
+                         {'D', {'S', 100, 200, 1000}}};
+  std::string out;
+  for (size_t i = 0; i < shapes.size();) {
+    const Shape& s = shapes[i];
+    size_t run = 1;
+    while (i + run < shapes.size() && shapes[i + run] == s) ++run;
+    if (!out.empty()) out += ' ';
+    if (s.kind == 'E') {
+      out += "E" + std::to_string(s.a) + "/" + std::to_string(s.b);
     } else {
-      kinds.insert('E');
-      const unsigned a = static_cast<unsigned>(Roll(500));
-      shapes.push_back({'E', a, static_cast<unsigned>(Roll(800)), 1000});
+      const auto it = std::find_if(std::begin(named), std::end(named),
+                                   [&](const Named& n) { return n.shape == s; });
+      out += it != std::end(named) ? std::string(1, it->name)
+                                   : "?" + std::to_string(s.a) + "-" + std::to_string(s.b) + "/" +
+                                         std::to_string(s.stepUs);
     }
+    if (run > 1) out += "x" + std::to_string(run);
+    i += run;
   }
-  return shapes;
+  return out;
 }
 
 TEST(BattleNoise, BurstsFollowTheDrawsOfAFreshSeed) {
-  std::set<char> kinds;
-  for (uint32_t clock : {0u, 123456u, 4321000u, 8639999u}) {
-    SCOPED_TRACE(clock);
+  // Five rises, then seventeen bursts as the generator, seeded from the
+  // clock, draws them; between them the clocks give every kind of burst.
+  struct Case {
+    uint32_t clock;
+    std::string shapes;
+  };
+  const Case cases[] = {
+      {0,
+       "Rx5 Ax10 Bx4 E160/130 Cx5 Ax16 E184/620 Bx8 E359/246 Ax19 Bx6 Ax58 D E326/617 E279/165 "
+       "E297/765 Dx11"},
+      {123456,
+       "Rx5 Ax18 Dx4 Cx5 Dx16 Cx10 Ax2 Dx2 Ax25 Bx4 Ax7 E493/100 Cx11 E165/399 E204/410 Cx4"},
+      {4321000,
+       "Rx5 E370/628 Dx3 E271/724 E309/556 C Bx2 Ax36 E266/30 Dx11 Ax38 C Ax45 Bx9 Cx3 E384/473"},
+      {8639999,
+       "Rx5 Dx4 Bx9 E276/201 Cx4 Bx7 E410/138 Dx8 Ax11 E59/746 Ax82 E136/185 Bx5 E488/579 E55/478 "
+       "E289/294"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.clock);
     SeedRandom(99);  // whatever the state before, the noise reseeds from the clock
-    Played run(BattleNoise, kNever, clock);
+    Played run(BattleNoise, kNever, c.clock);
     SeedRandom(7);
-    Played again(BattleNoise, kNever, clock);
+    Played again(BattleNoise, kNever, c.clock);
     EXPECT_EQ(run.host.speaker_log(), again.host.speaker_log());
-    EXPECT_EQ(ShapesOf(run.host.speaker_log()), ExpectedShapes(clock, kinds));
+    EXPECT_EQ(Described(ShapesOf(run.host.speaker_log())), c.shapes);
     EXPECT_EQ(run.heard.keyTests.size(), 22u);
     EXPECT_EQ(run.LastHz(), 0u);
   }
-  EXPECT_EQ(kinds, (std::set<char>{'A', 'B', 'C', 'D', 'E'}));
 }
 
 TEST(BattleNoise, UntimedFallsAreHeard) {
-  // A clock whose draws give a burst A; its falls take 25 us a step.
-  uint32_t clock = 0;
-  for (;; ++clock) {
-    std::set<char> kinds;
-    ExpectedShapes(clock, kinds);
-    if (kinds.contains('A')) break;
-  }
-  Played run(BattleNoise, kNever, clock);
+  // The clock 0 draws bursts A (see above); their falls take 25 us a step.
+  Played run(BattleNoise, kNever, 0);
   const auto& log = run.host.speaker_log();
   const auto fall =
       std::find_if(log.begin(), log.end(), [](const SpeakerEvent& e) { return e.hz == 2112; });

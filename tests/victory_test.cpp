@@ -2,14 +2,15 @@
 // sectors, the last race alive is proclaimed, again in every later landing
 // phase; and a whole two-player game played from the set-up to its victory.
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <algorithm>
 
-#include "arrival_fixture.h"
 #include "game/elimination.h"
 #include "game/landing.h"
+#include "host/png_writer.h"
 #include "platform/screen.h"
+#include "support/in_process_game.h"
+#include "support/picture_checks.h"
 #include "ui/colours.h"
 #include "ui/galaxy_map.h"
 
@@ -18,7 +19,6 @@ namespace {
 
 using namespace testing;
 
-const std::string kLandingMenu = "LANDING PHASE:  [Q]UERY   [D]ONE";
 const std::string kTerranVictory =
     "THE TERRAN FEDERATION HAS MADE THE GALAXY SAFE FOR ALL HUMANOIDKIND!";
 
@@ -51,7 +51,7 @@ TEST_F(Elimination, CapturedHomeHandsEverythingOverAndEndsTheWar) {
   Begin(g, 1, "kkk");
   DrawAllSectorMarks();
   const ScreenPoint home = SectorScreenPos({5, 5, 3});
-  ASSERT_EQ(TheScreen().At(home.x + 5, home.y), LightRaceColour(2));
+  ASSERT_EQ(TheScreen().At(home.x + 5, home.y), kLightRed) << "the Gorrean home ring";
 
   ASSERT_TRUE(Completes(LandingPhase));
 
@@ -72,7 +72,7 @@ TEST_F(Elimination, CapturedHomeHandsEverythingOverAndEndsTheWar) {
   EXPECT_EQ(owned, kSectorCount);
   EXPECT_EQ(TheScreen().At(home.x + 5, home.y), kBlack) << "the home ring is gone";
   const ScreenPoint neutral = SectorScreenPos({3, 2, 1});
-  EXPECT_EQ(TheScreen().At(neutral.x, neutral.y), MapColour('t'));
+  EXPECT_EQ(TheScreen().At(neutral.x, neutral.y), kLightBlue) << "a Terran dot";
 }
 
 TEST_F(Elimination, WithSoundThePausesAnthemAndThemeReplaceTheKeys) {
@@ -177,35 +177,6 @@ TEST(EliminationRun, EliminatedPlayerIsSkippedLaterInTheSameTurn) {
 
 // --- A whole game -----------------------------------------------------------
 
-struct Png {
-  int width = 0, height = 0;
-  std::vector<uint8_t> rgb;
-  uint32_t At(int x, int y) const {
-    const uint8_t* p = &rgb[3 * (static_cast<size_t>(y) * width + x)];
-    return uint32_t{p[0]} << 16 | uint32_t{p[1]} << 8 | p[2];
-  }
-};
-
-Png ReadPng(const std::string& path) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  Png out;
-  if (!png_image_begin_read_from_file(&image, path.c_str())) return out;
-  image.format = PNG_FORMAT_RGB;
-  out.rgb.resize(PNG_IMAGE_SIZE(image));
-  if (!png_image_finish_read(&image, nullptr, out.rgb.data(), 0, nullptr)) return {};
-  out.width = static_cast<int>(image.width);
-  out.height = static_cast<int>(image.height);
-  return out;
-}
-
-// The game screen's colour of a palette index (0 and 7 exchanged).
-uint32_t ScreenColour(uint8_t index) {
-  if (index == kLightGrey) return kStandardColours[7];
-  if (index == kBlack) return kStandardColours[0];
-  return kStandardColours[index];
-}
-
 TEST(WholeGame, TwoPlayersFromNewGameToVictory) {
   // Turn 1: the Terrans send everything from "111" to "553", ten steps away,
   // arriving in turn 10. The Gorreans send everything next door to "552",
@@ -250,19 +221,19 @@ TEST(WholeGame, TwoPlayersFromNewGameToVictory) {
       for (int l = 1; l <= kLevels; ++l) EXPECT_EQ(save.Sectors[r][c][l].Owner, 't');
 
   // The last picture: every sector in the Terran colour, the Terran message strip.
-  const Png shot = ReadPng((run.dir / "victory.png").string());
-  ASSERT_EQ(shot.width, kScreenWidth);
-  ASSERT_EQ(shot.height, kScreenHeight);
+  Shot shot;
+  ASSERT_TRUE(ReadPng((run.dir / "victory.png").string(), shot.image));
+  ASSERT_EQ(shot.image.width, kScreenWidth);
+  ASSERT_EQ(shot.image.height, kScreenHeight);
+  const Picture shown = shot.Indices();
   for (int r = 1; r <= kRows; ++r)
     for (int c = 1; c <= kColumns; ++c)
       for (int l = 1; l <= kLevels; ++l) {
         const ScreenPoint p = SectorScreenPos(MakeCoord(r, c, l));
-        EXPECT_EQ(shot.At(p.x, p.y), ScreenColour(MapColour('t'))) << r << c << l;
+        EXPECT_EQ(shown(p.x, p.y), kLightBlue) << r << c << l;
       }
-  EXPECT_EQ(shot.At(10, 463), ScreenColour(DarkRaceColour(1)));
-  int white = 0;
-  for (int x = 7; x <= 630; ++x) white += shot.At(x, 467) == ScreenColour(kWhite);
-  EXPECT_GT(white, 100) << "the victory message spans the strip";
+  ExpectPixels(shown, {{10, 463, kBlue, "the Terran message strip"}});
+  ExpectAreas(shown, {{7, 467, 630, 467, kWhite, MoreThan(100), "the victory message"}});
 }
 
 }  // namespace

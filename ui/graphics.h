@@ -24,6 +24,9 @@ struct Image {
 // with entries 0 and 7 exchanged (0 light grey, 7 black).
 void OpenGraphicsScreen();
 void SetGamePalette();
+// The drawing state as the program starts: colours 15, thin lines, copy
+// mode, the bitmap font at step 1, left-justified.
+void ResetDrawingState();
 
 void ClearScreen();  // whole surface to colour 0
 void SetColor(uint8_t colour);

@@ -303,6 +303,11 @@ void OpenGraphicsScreen() {
   screen.dirty = true;
 }
 
+void ResetDrawingState() {
+  state = DrawState{};
+  ResetTextStyle();
+}
+
 void SetGamePalette() {
   Screen& screen = TheScreen();
   screen.palette = kStandardColours;

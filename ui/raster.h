@@ -16,6 +16,9 @@ void StrokeLine(int x1, int y1, int x2, int y2, uint8_t colour, long long centre
 // A solid block, corners inclusive, in any order.
 void PlainBlock(int x1, int y1, int x2, int y2, uint8_t colour);
 
+// The text style as the program starts; ResetDrawingState calls it.
+void ResetTextStyle();
+
 // floor(p / q + 1/2) for q > 0: how the drawing code rounds to whole pixels.
 constexpr long long RoundDiv(long long p, long long q) {
   const long long n = 2 * p + q;

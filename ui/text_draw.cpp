@@ -278,6 +278,10 @@ bool FontsReady() {
          FontReady(TextFont::Bitmap);
 }
 
+void ResetTextStyle() {
+  style = TextStyle{};
+}
+
 // Step 0 means a ratio follows; until it does the text is at natural size.
 void SetTextStyle(TextFont font, int step) {
   style.font = font;

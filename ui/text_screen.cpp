@@ -25,6 +25,10 @@ void ScrollUp() {
 
 }  // namespace
 
+void ResetTextCursor() {
+  cursor = TextCursor{};
+}
+
 void OpenTextScreen() {
   TheScreen().mode = Screen::Mode::Text;
   cursor = TextCursor{};

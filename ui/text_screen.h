@@ -7,6 +7,8 @@
 namespace zeno {
 
 void OpenTextScreen();  // selects the text screen and clears it (black)
+// The cursor at the top left and the attribute light grey on black, as the program starts.
+void ResetTextCursor();
 void TextClear();
 void TextSetAttribute(uint8_t foreground, uint8_t background);
 void TextGoTo(int column, int row);  // 1-based

@@ -11,9 +11,16 @@ namespace {
 constexpr uint16_t kHomeFleets[] = {4990, 3990, 2990};
 constexpr uint16_t kHomeWeapons[] = {500, 400, 300};
 constexpr uint16_t kHomeBases = 100;
-constexpr const char* kNumerals[] = {"I", "II", "III", "III"};  // slot 4 is named like slot 3
 
 }  // namespace
+
+Messages From(const Messages& all, size_t skip) {
+  return all.size() < skip ? Messages{} : Messages(all.begin() + skip, all.end());
+}
+
+Messages Last(const Messages& all, size_t count) {
+  return all.size() < count ? all : Messages(all.end() - count, all.end());
+}
 
 SectorCoord CoordNamed(int name) {
   return {static_cast<uint8_t>(name / 100), static_cast<uint8_t>(name / 10 % 10),
@@ -27,6 +34,14 @@ Sector& SectorNamed(GameState& state, int name) {
 const Sector& SectorNamed(const DecodedSave& save, int name) {
   const SectorCoord c = CoordNamed(name);
   return save.Sectors[c.Row][c.Column][c.Level];
+}
+
+std::string SectorLetters(std::string_view table) {
+  std::string letters;
+  for (char c : table)
+    if (c != ' ') letters += c;
+  EXPECT_EQ(letters.size(), size_t{kSectorCount}) << table;
+  return letters;
 }
 
 void GiveSector(GameState& state, int name, int player) {
@@ -53,13 +68,13 @@ GameState MakeGame(int players, int16_t turn) {
         s.Name.Assign(std::to_string(r * 100 + c * 10 + l));
       }
   for (int p = 1; p <= kMaxPlayers; ++p) {
-    g.PlayerStatus[p] = 'a';
+    g.PlayerStatus[p] = kPlayerAlive;
     g.PlanetCount[p] = 1;
     for (int slot = 1; slot <= kShipSlots; ++slot) {
       Mothership& m = g.Ships[p][slot];
-      m.Name.Assign(std::string(ShipNamePrefix(p)) + kNumerals[slot - 1]);
+      m.Name.Assign(NewShipName(p, slot));
       m.Race = OwnerCode(p);
-      m.Status = 'g';
+      m.Status = kShipReady;
     }
   }
   for (int p = 1; p <= players; ++p) {

@@ -1,9 +1,11 @@
-// Game states made by hand for runner tests: a plain galaxy and docked
-// motherships, changed by the test, written as "Zenos.sav" and restored at
-// the start of a run.
+// Game states made by hand: a plain galaxy and docked motherships, changed
+// by the test, then played in-process or written as "Zenos.sav" and restored
+// at the start of a run. The menus' prompts and the messages of a run.
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/game_state.h"
 #include "support/headless_run.h"
@@ -15,8 +17,17 @@ inline const std::string kGamePhaseMenu =
     "GAME PHASE:  E[X]IT  [N]EW GAME  [R]ESTORE  [S]AVE  [T]OGGLE SOUND  [D]ONE";
 inline const std::string kProductionMenu = "PRODUCTION PHASE:  [S]ET PRODUCTION  [Q]UERY  [D]ONE";
 inline const std::string kLaunchMenu = "LAUNCH PHASE:  [L]AUNCH  [Q]UERY  [D]ONE";
+inline const std::string kLandingMenu = "LANDING PHASE:  [Q]UERY   [D]ONE";
 inline const std::string kQueryMenu =
     "QUERY?  [B]ROWSE SECTORS  [S]HIP DESTINATION  PRINT [R]EPORT  [D]ONE";
+
+// The texts shown on the message line, in order.
+using Messages = std::vector<std::string>;
+
+// The messages after the first `skip` (none when there are fewer).
+Messages From(const Messages& all, size_t skip);
+// The last `count` messages (all of them when there are fewer).
+Messages Last(const Messages& all, size_t count);
 
 // Every neutral sector's figures in MakeGame.
 constexpr uint16_t kNeutralFleets = 50;
@@ -33,6 +44,10 @@ GameState MakeGame(int players, int16_t turn = 0);
 Sector& SectorNamed(GameState& state, int name);
 const Sector& SectorNamed(const DecodedSave& save, int name);
 SectorCoord CoordNamed(int name);
+
+// A table of one letter a sector in step order (111, 112, 113, 121, ...),
+// written with spaces between the columns; the letters alone.
+std::string SectorLetters(std::string_view table);
 
 // Gives the sector to `player` (0 makes it neutral). With the figures above
 // its garrison (70) is large enough that it never rebels.

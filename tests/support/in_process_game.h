@@ -9,9 +9,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "core/game_state.h"
+#include "game/program_state.h"
 #include "host/headless_host.h"
 #include "host/key_script.h"
 #include "platform/platform.h"
@@ -19,8 +19,6 @@
 #include "ui/graphics.h"
 
 namespace zeno::testing {
-
-using Messages = std::vector<std::string>;
 
 // Ship `slot` of `player` in flight from `origin` to `destination` (sector
 // names), carrying the cargo and arriving in `arrival`.
@@ -43,13 +41,12 @@ inline bool Docked(const Mothership& m) {
 
 class InProcessGame : public ::testing::Test {
  protected:
-  void TearDown() override { BindHost(nullptr); }
-
-  // Makes `state` the game with `player` current and the sound setting, and
-  // binds a host whose keys are `keys` and whose clock starts at `clock`
-  // (hundredths of a second since midnight).
+  // Starts the program afresh with `state` as the game, `player` current and
+  // the sound setting, on the graphics screen, with a host whose keys are
+  // `keys` and whose clock starts at `clock` (hundredths since midnight).
   void Begin(const GameState& state, int player, std::string_view keys, bool sound = false,
              uint32_t clock = 0) {
+    ResetProgramState();
     Game = state;
     Game.CurrentPlayer = static_cast<uint8_t>(player);
     Game.SoundFlag = sound ? 'y' : 'n';
