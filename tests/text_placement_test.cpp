@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "game_screen_fixture.h"
+#include "support/game_screen_fixture.h"
 #include "host/png_writer.h"
 #include "support/headless_run.h"
 #include "ui/colours.h"
@@ -20,6 +20,8 @@
 
 namespace zeno {
 namespace {
+
+using namespace testing;
 
 using testing::RunGame;
 
