@@ -18,14 +18,8 @@ bool AskYes(std::string_view question) {
   return Game.LastKey == 'Y';
 }
 
-[[noreturn]] void QuitProgram() {
-  CloseDisplay();
-  ConsoleLine("Thanks for Playing ZENOSPHERE!");
-  throw ProgramExit{0};
-}
-
 void ConfirmQuit() {
-  if (AskYes("QUIT GAME?")) QuitProgram();
+  if (AskYes("QUIT GAME?")) throw ProgramExit{.code = 0, .playerQuit = true};
 }
 
 // A refused player count: the notice stays until a key is waiting, then the
