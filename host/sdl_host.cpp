@@ -182,7 +182,6 @@ std::optional<std::string> SdlHost::BringUpDisplay() {
   WatchX11Window(window_);
   // Smaller, the grid's lines would be lost.
   SDL_SetWindowMinimumSize(window_, kScreenWidth, kScreenHeight);
-  SetWindowIcon();
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_TARGETTEXTURE);
   if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, 0);
   if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
@@ -193,9 +192,6 @@ std::optional<std::string> SdlHost::BringUpDisplay() {
   }
   SDL_ShowCursor(SDL_DISABLE);
   SDL_StartTextInput();
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  SDL_RenderPresent(renderer_);
   return std::nullopt;
 }
 
@@ -210,7 +206,6 @@ void SdlHost::SetWindowIcon() {
 
 // Without a sound card the game plays on in silence, and says so once.
 void SdlHost::StartAudio() {
-  audioTried_ = true;
   std::string failure;
   {
     StandardErrorSilenced quiet;
@@ -261,8 +256,12 @@ void SdlHost::Present(const Screen& screen) {
   RenderScreen(screen, frame_);
   textureStale_ = true;
   Redraw();
-  // The first picture is up: the sound card may take its time now.
-  if (!audioTried_) StartAudio();
+  // The first picture is up: the icon and the sound card may take their time now.
+  if (!firstPictureShown_) {
+    firstPictureShown_ = true;
+    SetWindowIcon();
+    StartAudio();
+  }
 }
 
 bool SdlHost::FillTexture() {

@@ -3,8 +3,9 @@
 //
 // Nothing of SDL starts before OpenDisplay. Until then (and after
 // CloseDisplay) there is no window and no keyboard: keys read as Enter, so a
-// program that asked too early goes on instead of hanging. The sound card is
-// opened once the first picture shows, so the window comes up at once.
+// program that asked too early goes on instead of hanging. The icon is drawn
+// and the sound card opened once the first picture shows, so that it shows at
+// once.
 //
 // Closing the window (the window manager's close, Alt+F4) while a game is in
 // progress asks first, in a message box; before that it quits at once. A
@@ -86,7 +87,7 @@ class SdlHost final : public Host {
   SDL_Texture* sharpTexture_ = nullptr;  // the picture enlarged, before smoothing
   bool textureStale_ = true;
   bool videoStarted_ = false;
-  bool audioTried_ = false;
+  bool firstPictureShown_ = false;
   bool audioStarted_ = false;
   bool sdlUsed_ = false;
   bool gameInProgress_ = false;
