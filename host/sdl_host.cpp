@@ -250,7 +250,7 @@ bool SdlHost::WindowLost() {
 void SdlHost::Present(const Screen& screen) {
   idlePolls_ = 0;
   if (window_ == nullptr) {
-    earlyScreen_ = &screen;
+    earlyScreen_ = &screen;  // shown once the window opens
     return;
   }
   RenderScreen(screen, frame_);
@@ -311,7 +311,6 @@ void SdlHost::Redraw() {
 // whole scale first, then smoothed down.
 bool SdlHost::DrawPicture(const SDL_Rect& destination, int sharpScale) {
   SDL_Texture* source = texture_;
-  SDL_ScaleMode finish = SDL_ScaleModeNearest;
   if (sharpScale > 1) {
     const int width = frame_.width * sharpScale;
     const int height = frame_.height * sharpScale;
@@ -331,8 +330,8 @@ bool SdlHost::DrawPicture(const SDL_Rect& destination, int sharpScale) {
       source = sharpTexture_;
     }
   }
-  if (sharpScale > 0) finish = SDL_ScaleModeLinear;  // a renderer without targets smooths alone
-  SDL_SetTextureScaleMode(source, finish);
+  // A renderer without target textures smooths the picture alone.
+  SDL_SetTextureScaleMode(source, sharpScale > 0 ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   return SDL_RenderCopy(renderer_, source, nullptr, &destination) == 0;
