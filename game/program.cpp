@@ -13,9 +13,9 @@ namespace zeno {
 
 namespace {
 
-[[noreturn]] void FailStartUp(const std::string& line, int code) {
-  ConsoleLine(line);
-  throw ProgramExit{code};
+[[noreturn]] void FailStartUp(const std::string& line) {
+  ConsoleErrorLine(line);
+  throw ProgramExit{1};
 }
 
 void StartUp() {
@@ -24,13 +24,18 @@ void StartUp() {
   for (auto [font, name] :
        {std::pair{TextFont::SansSerif, "SansSerif"}, {TextFont::Small, "Small"}})
     if (!FontReady(font)) {
-      ConsoleLine("");
-      FailStartUp(std::string(name) + " font : font data missing", 1);
+      ConsoleErrorLine("");
+      FailStartUp(std::string(name) + " font : font data missing");
     }
+  // The window opens first and shows the intro at once: the sound services
+  // measure their delay while it shows (for three seconds or more), and a key
+  // pressed meanwhile stays buffered for the intro's wait. A window that
+  // cannot open is a failure, and ends the program with status 1.
+  if (auto error = OpenDisplay()) FailStartUp("Graphics Error : " + *error);
+  ShowIntro();
   StartSoundServices();
   // The printer channel is the host's and opens on its first write.
-  if (auto error = OpenDisplay()) FailStartUp("Graphics Error : " + *error, 0);
-  RunIntro();
+  WaitUntilKeyWaiting();
   OpenGraphicsScreen();
   SetGamePalette();
   SeedRandom(HundredthsSinceMidnight());
@@ -45,8 +50,13 @@ int RunProgram(Host& host) {
     StartUp();
     while (!SetUpScreen()) {
     }
+    SetGameInProgress(true);
     for (;;) PlayTurn();
   } catch (const ProgramExit& exit) {
+    if (exit.playerQuit) {
+      CloseDisplay();
+      ConsoleLine("Thanks for Playing ZENOSPHERE!");
+    }
     return exit.code;
   }
 }

@@ -18,14 +18,8 @@ bool AskYes(std::string_view question) {
   return Game.LastKey == 'Y';
 }
 
-[[noreturn]] void QuitProgram() {
-  CloseDisplay();
-  ConsoleLine("Thanks for Playing ZENOSPHERE!");
-  throw ProgramExit{0};
-}
-
 void ConfirmQuit() {
-  if (AskYes("QUIT GAME?")) QuitProgram();
+  if (AskYes("QUIT GAME?")) throw ProgramExit{.code = 0, .playerQuit = true};
 }
 
 // A refused player count: the notice stays until a key is waiting, then the
@@ -66,11 +60,12 @@ void DrawSetUpTitle() {
   DrawText(319, 94, "Version 1.0");
 }
 
-bool SetUpScreen() {
-  Game.SoundFlag = 'n';
-  Game.LastKey = UpperCase(ReadKey());
-  Game.CurrentPlayer = 0;
+namespace {
 
+// What the set-up questions came to.
+enum class SetUpAnswer { Game, Refused, RestoreFailed };
+
+SetUpAnswer AskSetUpQuestions() {
   DrawSetUpTitle();
   SetTextStyle(TextFont::Small, 4);
   SetColor(kYellow);
@@ -90,22 +85,35 @@ bool SetUpScreen() {
   }
 
   Game.LastKey = UpperCase(ReadKey());
-  if (Game.LastKey == 'Y') return RestoreGame();
+  if (Game.LastKey == 'Y') return RestoreGame() ? SetUpAnswer::Game : SetUpAnswer::RestoreFailed;
 
   DrawSetUpPrompt(145, "ENTER NUMBER OF PLAYERS (2-4): ");
   Game.LastKey = static_cast<uint8_t>(ReadKey());
   if (Game.LastKey < '0' || Game.LastKey > '9') {
     Game.PlayerCount = 0;
     RefusePlayerCount("ENTER NUMBER (2-4)");
-    return false;
+    return SetUpAnswer::Refused;
   }
   Game.PlayerCount = static_cast<uint8_t>(Game.LastKey - '0');
   if (Game.PlayerCount < 2 || Game.PlayerCount > 4) {
     RefusePlayerCount("Zenosphere Allows 2 to 4 Players");
-    return false;
+    return SetUpAnswer::Refused;
   }
   StartNewGame();
-  return true;
+  return SetUpAnswer::Game;
+}
+
+}  // namespace
+
+bool SetUpScreen() {
+  Game.SoundFlag = 'n';
+  Game.LastKey = UpperCase(ReadKey());
+  Game.CurrentPlayer = 0;
+  // A failed restore is told on the message line; the key that clears it
+  // brings the questions back at once.
+  SetUpAnswer answer = AskSetUpQuestions();
+  while (answer == SetUpAnswer::RestoreFailed) answer = AskSetUpQuestions();
+  return answer == SetUpAnswer::Game;
 }
 
 void GamePhaseMenu() {

@@ -1,5 +1,9 @@
 #include "host/sdl_host.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -7,9 +11,12 @@
 #include <ctime>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include "host/sdl_frame_fit.h"
 #include "host/sdl_keys.h"
+#include "host/sdl_x11_watch.h"
+#include "host/window_icon.h"
 
 namespace zeno {
 
@@ -33,6 +40,16 @@ constexpr int kIdlePollsBeforeResting = 1000;
 constexpr size_t kKeyBufferSize = 64;
 // Room left for the window's frame when choosing the windowed size.
 constexpr int kWindowFrameAllowance = 64;
+// Pixels a side of the window's icon.
+constexpr int kIconSize = 64;
+
+// The question a close request asks while a game is in progress. Enter
+// answers it (quit), Escape backs out, as in any confirmation.
+constexpr char kQuitTitle[] = "Quit ZENOSPHERE?";
+constexpr char kQuitText[] = "Play since the last save will be lost.";
+constexpr char kKeepPlaying[] = "Keep playing";
+constexpr char kQuit[] = "Quit";
+enum QuitChoice { kChoseKeepPlaying, kChoseQuit };
 
 std::string SdlError() {
   return SDL_GetError();
@@ -58,6 +75,46 @@ bool FirstRendererUsesOpenGl() {
   return std::string_view(info.name).starts_with("opengl");
 }
 
+// The audio libraries print their own complaints when there is no sound card
+// (eight lines from ALSA); the player gets one line of ours instead. While it
+// lives, standard error goes nowhere.
+class StandardErrorSilenced {
+ public:
+  StandardErrorSilenced() {
+    std::fflush(stderr);
+    saved_ = ::dup(STDERR_FILENO);
+    const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_ >= 0 && nowhere >= 0) ::dup2(nowhere, STDERR_FILENO);
+    if (nowhere >= 0) ::close(nowhere);
+  }
+  StandardErrorSilenced(const StandardErrorSilenced&) = delete;
+  StandardErrorSilenced& operator=(const StandardErrorSilenced&) = delete;
+  ~StandardErrorSilenced() {
+    std::fflush(stderr);
+    if (saved_ < 0) return;
+    ::dup2(saved_, STDERR_FILENO);
+    ::close(saved_);
+  }
+
+ private:
+  int saved_ = -1;
+};
+
+// Whether standard output and standard error go to the same place (a
+// terminal, mostly), where a line written to both would show twice.
+bool OutputAndErrorsMeet() {
+  struct stat out {};
+  struct stat err {};
+  return ::fstat(STDOUT_FILENO, &out) == 0 && ::fstat(STDERR_FILENO, &err) == 0 &&
+         out.st_dev == err.st_dev && out.st_ino == err.st_ino;
+}
+
+void WriteLine(std::FILE* stream, std::string_view line) {
+  std::fwrite(line.data(), 1, line.size(), stream);
+  std::fputc('\n', stream);
+  std::fflush(stream);
+}
+
 // Whether the key press just taken also typed text: the system queues both
 // together, so the text is the next event.
 bool TextInputFollows() {
@@ -72,7 +129,8 @@ SdlHost::~SdlHost() {
   speaker_.Close();
   TearDownDisplay();
   if (audioStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  if (sdlUsed_) SDL_Quit();
+  // With its window destroyed from outside, SDL would fail to destroy it again.
+  if (sdlUsed_ && !X11WindowLost()) SDL_Quit();
 }
 
 // Display ------------------------------------------------------------------
@@ -88,6 +146,8 @@ std::optional<std::string> SdlHost::OpenDisplay() {
 }
 
 std::optional<std::string> SdlHost::BringUpDisplay() {
+  // A close request is the game's to answer, not a quit of SDL's own.
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   if (!videoStarted_) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return SdlError();
     videoStarted_ = true;
@@ -119,8 +179,11 @@ std::optional<std::string> SdlHost::BringUpDisplay() {
     TearDownDisplay();
     return error;
   }
-  SDL_SetWindowMinimumSize(window_, kScreenWidth / 2, kScreenHeight / 2);
-  renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  WatchX11Window(window_);
+  // Smaller, the grid's lines would be lost.
+  SDL_SetWindowMinimumSize(window_, kScreenWidth, kScreenHeight);
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_TARGETTEXTURE);
+  if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, 0);
   if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (renderer_ == nullptr) {
     std::string error = SdlError();
@@ -129,44 +192,76 @@ std::optional<std::string> SdlHost::BringUpDisplay() {
   }
   SDL_ShowCursor(SDL_DISABLE);
   SDL_StartTextInput();
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  SDL_RenderPresent(renderer_);
-
-  // Without a sound card the game plays on in silence.
-  if (!audioStarted_ && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-    audioStarted_ = true;
-    speaker_.Open();
-  }
   return std::nullopt;
+}
+
+void SdlHost::SetWindowIcon() {
+  std::vector<uint32_t> pixels = DrawWindowIcon(kIconSize);
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), kIconSize, kIconSize, 32,
+                                                         kIconSize * 4, SDL_PIXELFORMAT_ARGB8888);
+  if (icon == nullptr) return;
+  SDL_SetWindowIcon(window_, icon);  // SDL keeps a copy
+  SDL_FreeSurface(icon);
+}
+
+// Without a sound card the game plays on in silence, and says so once.
+void SdlHost::StartAudio() {
+  std::string failure;
+  {
+    StandardErrorSilenced quiet;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+      audioStarted_ = true;
+      speaker_.Open();
+    }
+    if (!speaker_.IsOpen()) failure = SdlError();
+  }
+  if (!speaker_.IsOpen()) {
+    ConsoleLine("No audio device: the game plays without sound (" + failure + ")");
+  }
 }
 
 void SdlHost::CloseDisplay() {
   TearDownDisplay();
 }
 
+// A window destroyed from outside is left as it is: SDL would only fail to
+// destroy it again. The process's end frees what it held.
 void SdlHost::TearDownDisplay() {
-  if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-  if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
-  if (window_ != nullptr) SDL_DestroyWindow(window_);
+  if (!X11WindowLost()) {
+    if (sharpTexture_ != nullptr) SDL_DestroyTexture(sharpTexture_);
+    if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+    if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+    if (window_ != nullptr) SDL_DestroyWindow(window_);
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+  sharpTexture_ = nullptr;
   texture_ = nullptr;
   renderer_ = nullptr;
   window_ = nullptr;
   textureStale_ = true;
-  if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   videoStarted_ = false;
+}
+
+bool SdlHost::WindowLost() {
+  if (window_ != nullptr && X11WindowLost() && ending_ == Ending::None) ending_ = Ending::Stop;
+  return X11WindowLost();
 }
 
 void SdlHost::Present(const Screen& screen) {
   idlePolls_ = 0;
   if (window_ == nullptr) {
-    // Before the window opens (the start-up timing runs then) nothing is drawn.
-    earlyScreen_ = &screen;
+    earlyScreen_ = &screen;  // shown once the window opens
     return;
   }
   RenderScreen(screen, frame_);
   textureStale_ = true;
   Redraw();
+  // The first picture is up: the icon and the sound card may take their time now.
+  if (!firstPictureShown_) {
+    firstPictureShown_ = true;
+    SetWindowIcon();
+    StartAudio();
+  }
 }
 
 bool SdlHost::FillTexture() {
@@ -199,18 +294,47 @@ bool SdlHost::FillTexture() {
 // Draws the kept frame again: after Present, and whenever the window was
 // uncovered, resized or restored. A minimised window is left alone.
 void SdlHost::Redraw() {
-  if (renderer_ == nullptr || frame_.pixels.empty()) return;
+  if (renderer_ == nullptr || frame_.pixels.empty() || WindowLost()) return;
   if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0) return;
   if (!FillTexture()) return;
   int width = 0;
   int height = 0;
   if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) return;
-  const FrameRect fit = FitFrame(width, height, frame_.width, frame_.height);
-  const SDL_Rect destination{fit.x, fit.y, fit.width, fit.height};
+  const FramePlan plan = PlanFrame(width, height, frame_.width, frame_.height);
+  const SDL_Rect destination{plan.rect.x, plan.rect.y, plan.rect.width, plan.rect.height};
+  if (!DrawPicture(destination, plan.sharpScale)) return;
+  SDL_RenderPresent(renderer_);
+}
+
+// Clears the window to black and puts the picture into `destination`: at a
+// whole scale by repeating pixels; between whole scales enlarged to the next
+// whole scale first, then smoothed down.
+bool SdlHost::DrawPicture(const SDL_Rect& destination, int sharpScale) {
+  SDL_Texture* source = texture_;
+  if (sharpScale > 1) {
+    const int width = frame_.width * sharpScale;
+    const int height = frame_.height * sharpScale;
+    int haveWidth = 0;
+    int haveHeight = 0;
+    if (sharpTexture_ != nullptr)
+      SDL_QueryTexture(sharpTexture_, nullptr, nullptr, &haveWidth, &haveHeight);
+    if (sharpTexture_ == nullptr || haveWidth != width || haveHeight != height) {
+      if (sharpTexture_ != nullptr) SDL_DestroyTexture(sharpTexture_);
+      sharpTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                        SDL_TEXTUREACCESS_TARGET, width, height);
+    }
+    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
+    if (sharpTexture_ != nullptr && SDL_SetRenderTarget(renderer_, sharpTexture_) == 0) {
+      SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+      SDL_SetRenderTarget(renderer_, nullptr);
+      source = sharpTexture_;
+    }
+  }
+  // A renderer without target textures smooths the picture alone.
+  SDL_SetTextureScaleMode(source, sharpScale > 0 ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
-  SDL_RenderCopy(renderer_, texture_, nullptr, &destination);
-  SDL_RenderPresent(renderer_);
+  return SDL_RenderCopy(renderer_, source, nullptr, &destination) == 0;
 }
 
 void SdlHost::ToggleFullScreen() {
@@ -241,24 +365,26 @@ void SdlHost::ToggleFullScreen() {
   Redraw();
 }
 
+// The window manager is asked to keep the window at 640x480 or more; where
+// none does, a smaller size is undone here.
+void SdlHost::KeepMinimumSize(int width, int height) {
+  if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0) return;
+  if (width >= kScreenWidth && height >= kScreenHeight) return;
+  SDL_SetWindowSize(window_, std::max(width, kScreenWidth), std::max(height, kScreenHeight));
+}
+
 // Events -------------------------------------------------------------------
 
 void SdlHost::HandleEvent(const SDL_Event& event) {
   switch (event.type) {
-    case SDL_QUIT:
-      quit_ = true;
+    case SDL_QUIT:  // a stop signal
+      if (ending_ == Ending::None) ending_ = Ending::Stop;
+      break;
+    case SDL_SYSWMEVENT:
+      if (IsX11WindowDestroyed(event)) WindowLost();
       break;
     case SDL_WINDOWEVENT:
-      switch (event.window.event) {
-        case SDL_WINDOWEVENT_EXPOSED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-        case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_MAXIMIZED:
-          Redraw();
-          break;
-        default:
-          break;
-      }
+      HandleWindowEvent(event.window);
       break;
     case SDL_RENDER_DEVICE_RESET:
       if (texture_ != nullptr) SDL_DestroyTexture(texture_);
@@ -299,15 +425,77 @@ void SdlHost::HandleEvent(const SDL_Event& event) {
   }
 }
 
+void SdlHost::HandleWindowEvent(const SDL_WindowEvent& event) {
+  switch (event.event) {
+    case SDL_WINDOWEVENT_CLOSE:
+      OnCloseRequest();
+      break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      KeepMinimumSize(event.data1, event.data2);
+      Redraw();
+      break;
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+      Redraw();
+      break;
+    default:
+      break;
+  }
+}
+
 void SdlHost::HandlePendingEvents() {
   SDL_Event event;
   while (SDL_PollEvent(&event) == 1) HandleEvent(event);
 }
 
-// Closing the window ends the program at once, as a confirmed quit does, but
-// without touching any file.
-void SdlHost::ThrowIfQuit() const {
-  if (quit_) throw ProgramExit{0};
+// Before a game exists there is nothing to lose: the program quits at once.
+// During a game the players are asked, since play since their last save would
+// be lost; "Keep playing" goes back to exactly where they were.
+void SdlHost::OnCloseRequest() {
+  if (ending_ != Ending::None || WindowLost()) return;
+  if (!gameInProgress_ || AskToQuit()) ending_ = Ending::PlayerQuit;
+}
+
+bool SdlHost::AskToQuit() {
+  const SDL_MessageBoxButtonData buttons[] = {
+      {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, kChoseKeepPlaying, kKeepPlaying},
+      {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, kChoseQuit, kQuit},
+  };
+  const SDL_MessageBoxData box{SDL_MESSAGEBOX_WARNING | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT,
+                               window_,
+                               kQuitTitle,
+                               kQuitText,
+                               SDL_arraysize(buttons),
+                               buttons,
+                               nullptr};
+  // The speaker holds no note while the question waits.
+  speaker_.SetTone(0, SteadyMicros());
+  int choice = kChoseKeepPlaying;
+  if (SDL_ShowMessageBox(&box, &choice) != 0) {
+    ConsoleLine("The question to quit cannot be shown (" + SdlError() +
+                "): quit with X in the game-phase menu.");
+    choice = kChoseKeepPlaying;
+  }
+  if (choice == kChoseQuit) return true;
+  // Keys typed while the question showed were meant for it.
+  SDL_PumpEvents();
+  SDL_FlushEvents(SDL_KEYDOWN, SDL_TEXTINPUT);
+  speaker_.SetTone(toneHz_, SteadyMicros());
+  Redraw();
+  return false;
+}
+
+void SdlHost::ThrowIfQuit() {
+  WindowLost();
+  switch (ending_) {
+    case Ending::None:
+      return;
+    case Ending::PlayerQuit:
+      throw ProgramExit{.code = 0, .playerQuit = true};
+    case Ending::Stop:
+      throw ProgramExit{.code = 0};
+  }
 }
 
 void SdlHost::PushKey(uint8_t code) {
@@ -365,6 +553,7 @@ void SdlHost::WaitUntilKeyWaiting() {
 // the real one while short waits gather.
 void SdlHost::StartTone(unsigned hz) {
   idlePolls_ = 0;
+  toneHz_ = hz;
   speaker_.SetTone(hz, std::max(SteadyMicros(), clockUs_));
 }
 
@@ -437,9 +626,12 @@ bool SdlHost::PrinterWrite(std::string_view bytes, int& error) {
 }
 
 void SdlHost::ConsoleLine(std::string_view line) {
-  std::fwrite(line.data(), 1, line.size(), stdout);
-  std::fputc('\n', stdout);
-  std::fflush(stdout);
+  WriteLine(stdout, line);
+}
+
+void SdlHost::ConsoleErrorLine(std::string_view line) {
+  WriteLine(stderr, line);
+  if (!OutputAndErrorsMeet()) WriteLine(stdout, line);
 }
 
 }  // namespace zeno

@@ -3,7 +3,14 @@
 //
 // Nothing of SDL starts before OpenDisplay. Until then (and after
 // CloseDisplay) there is no window and no keyboard: keys read as Enter, so a
-// program that asked too early goes on instead of hanging.
+// program that asked too early goes on instead of hanging. The icon is drawn
+// and the sound card opened once the first picture shows, so that it shows at
+// once.
+//
+// Closing the window (the window manager's close, Alt+F4) while a game is in
+// progress asks first, in a message box; before that it quits at once. A
+// window destroyed from outside, or a stop signal, ends the program at once
+// with status 0.
 #pragma once
 
 #include <SDL.h>
@@ -42,29 +49,50 @@ class SdlHost final : public Host {
 
   bool PrinterWrite(std::string_view bytes, int& error) override;
   void ConsoleLine(std::string_view line) override;
+  void ConsoleErrorLine(std::string_view line) override;
+
+  void GameInProgress(bool inProgress) override { gameInProgress_ = inProgress; }
 
  private:
+  // How the program is to end, once the window has said so.
+  enum class Ending : uint8_t {
+    None,
+    PlayerQuit,  // the window was closed: quits as the game's own quit does
+    Stop,        // a stop signal, or the window is gone: ends at once
+  };
+
   std::optional<std::string> BringUpDisplay();
+  void SetWindowIcon();
+  void StartAudio();
   void TearDownDisplay();
+  bool WindowLost();
 
   void HandleEvent(const SDL_Event& event);
+  void HandleWindowEvent(const SDL_WindowEvent& event);
   void HandlePendingEvents();  // waits for nothing
-  void ThrowIfQuit() const;
+  void OnCloseRequest();
+  bool AskToQuit();
+  void ThrowIfQuit();
   void PushKey(uint8_t code);
   void ToggleFullScreen();
+  void KeepMinimumSize(int width, int height);
   void Redraw();
   bool FillTexture();
+  bool DrawPicture(const SDL_Rect& destination, int sharpScale);
   void SleepUntil(uint64_t deadlineUs);
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
-  int textureHeight_ = 0;
+  SDL_Texture* sharpTexture_ = nullptr;  // the picture enlarged, before smoothing
   bool textureStale_ = true;
   bool videoStarted_ = false;
+  bool firstPictureShown_ = false;
   bool audioStarted_ = false;
   bool sdlUsed_ = false;
-  bool quit_ = false;
+  bool gameInProgress_ = false;
+  Ending ending_ = Ending::None;
+  unsigned toneHz_ = 0;  // the tone the program last set
 
   RgbImage frame_;                       // the picture last presented, kept for exposures
   const Screen* earlyScreen_ = nullptr;  // presented before the window was open

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/game_state.h"
+#include "platform/error_words.h"
 #include "ui/display.h"
 
 namespace zeno {
@@ -148,7 +149,7 @@ bool Print(const Lines& lines) {
   for (const std::string& line : lines) {
     int error = 0;
     if (!PrinterWrite(line + "\r\n", error)) {
-      ShowMessage("PRINTER ERROR " + std::to_string(error));
+      ShowMessage("PRINTER ERROR: " + ErrorWords(error));
       WaitForKey();
       return false;
     }

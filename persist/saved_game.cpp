@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/save_record.h"
+#include "platform/error_words.h"
 #include "ui/display.h"
 
 namespace zeno {
@@ -15,10 +16,19 @@ namespace zeno {
 namespace {
 
 constexpr const char* kSaveTempName = "Zenos.sav.tmp";
+// A read that ends before the whole record: no system error of its own.
+constexpr int kFileTooShort = -1;
 
 void ReportFailure(const std::string& text) {
   ShowMessage(text);
   WaitForKey();
+}
+
+// Why a restore could not read the file, in words.
+std::string ReadFailureWords(int error) {
+  if (error == kFileTooShort) return "FILE TOO SHORT";
+  if (error == ENOENT) return "NO SAVED GAME";
+  return ErrorWords(error);
 }
 
 // Writes the whole record beside the saved game, flushes it to disk, then
@@ -51,7 +61,7 @@ int WriteSaveFile(const SaveRecord& record) {
   return 0;
 }
 
-// Reads the first 2480 bytes; a shorter file is an I/O error.
+// Reads the first 2480 bytes; a shorter file gives kFileTooShort.
 int ReadSaveFile(SaveRecord& record) {
   int fd = ::open(kSaveFileName, O_RDONLY);
   if (fd < 0) return errno;
@@ -65,7 +75,7 @@ int ReadSaveFile(SaveRecord& record) {
       break;
     }
     if (n == 0) {
-      error = EIO;
+      error = kFileTooShort;
       break;
     }
     done += static_cast<size_t>(n);
@@ -97,7 +107,7 @@ void RedrawShip(int player, int slot, const Mothership& saved) {
 
 bool SaveGame() {
   if (int error = WriteSaveFile(EncodeSaveRecord(Game)); error != 0) {
-    ReportFailure("SAVE FAILED: I/O ERROR " + std::to_string(error));
+    ReportFailure("SAVE FAILED: " + ErrorWords(error));
     return false;
   }
   return true;
@@ -106,7 +116,7 @@ bool SaveGame() {
 bool RestoreGame() {
   SaveRecord record{};
   if (int error = ReadSaveFile(record); error != 0) {
-    ReportFailure("RESTORE FAILED: I/O ERROR " + std::to_string(error));
+    ReportFailure("RESTORE FAILED: " + ReadFailureWords(error));
     return false;
   }
   return ApplySavedGame(record);

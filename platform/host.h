@@ -44,17 +44,24 @@ class Host {
   // Printer channel: appends raw bytes; on failure gives false and the errno.
   virtual bool PrinterWrite(std::string_view bytes, int& error) = 0;
 
-  // Console lines, shown after the graphics screen has closed.
+  // Console lines, shown after the graphics screen has closed. An error line
+  // goes where errors go as well (standard error on the real machine).
   virtual void ConsoleLine(std::string_view line) = 0;
+  virtual void ConsoleErrorLine(std::string_view line) { ConsoleLine(line); }
+
+  // Whether a game is being played: closing the window then asks first.
+  virtual void GameInProgress(bool /*inProgress*/) {}
 
   // A text has been put on the message line (a test host traces it).
   virtual void MessageShown(std::string_view /*text*/) {}
 };
 
 // Thrown to end the program: a confirmed quit, a start-up failure, or (on the
-// test host) a key script that has run out. Carries the exit status.
+// test host) a key script that has run out. Carries the exit status, and
+// whether the player chose to quit, which closes the screen and says goodbye.
 struct ProgramExit {
   int code = 0;
+  bool playerQuit = false;
 };
 
 }  // namespace zeno

@@ -96,6 +96,14 @@ void ConsoleLine(std::string_view line) {
   TheHost().ConsoleLine(line);
 }
 
+void ConsoleErrorLine(std::string_view line) {
+  TheHost().ConsoleErrorLine(line);
+}
+
+void SetGameInProgress(bool inProgress) {
+  TheHost().GameInProgress(inProgress);
+}
+
 void NoteMessageShown(std::string_view text) {
   TheHost().MessageShown(text);
 }

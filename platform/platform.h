@@ -40,6 +40,9 @@ uint32_t HundredthsSinceMidnight();
 // Printer channel and console.
 bool PrinterWrite(std::string_view bytes, int& error);
 void ConsoleLine(std::string_view line);
+void ConsoleErrorLine(std::string_view line);
+// Closing the window asks first while a game is in progress.
+void SetGameInProgress(bool inProgress);
 // Tells the host which text went onto the message line (a test host traces it).
 void NoteMessageShown(std::string_view text);
 

@@ -119,8 +119,9 @@ TEST(Query, PrinterFailureIsShownAndTheGameGoesOn) {
     auto run = RunGame(plan);
     EXPECT_EQ(run.exitStatus, 0);
     EXPECT_EQ(run.console, "");
-    EXPECT_EQ(From(run.messages, 3), (Messages{kPrinterCheck, kReportChoice, "PRINTER ERROR 21",
-                                               kQueryMenu, kProductionMenu, kLaunchMenu}));
+    EXPECT_EQ(From(run.messages, 3),
+              (Messages{kPrinterCheck, kReportChoice, "PRINTER ERROR: IS A DIRECTORY", kQueryMenu,
+                        kProductionMenu, kLaunchMenu}));
     EXPECT_EQ(run.Save().TurnNumber, 7);
   }
 }

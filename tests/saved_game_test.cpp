@@ -81,19 +81,20 @@ TEST(SavedGame, FileErrorsKeepTheGameAndTheOldFile) {
     std::string message;
   };
   const Case cases[] = {
-      {"missing file", {}, {}, "RY", "RESTORE FAILED: I/O ERROR 2"},
+      {"missing file", {}, {}, "RY", "RESTORE FAILED: NO SAVED GAME"},
       {"short file",
        {{"Zenos.sav", saved.substr(0, 2479)}},
        {},
        "RY",
-       "RESTORE FAILED: I/O ERROR 5"},
-      {"directory to restore", {}, {"Zenos.sav"}, "RY", "RESTORE FAILED: I/O ERROR 21"},
+       "RESTORE FAILED: FILE TOO SHORT"},
+      {"empty file", {{"Zenos.sav", ""}}, {}, "RY", "RESTORE FAILED: FILE TOO SHORT"},
+      {"directory to restore", {}, {"Zenos.sav"}, "RY", "RESTORE FAILED: IS A DIRECTORY"},
       {"temporary file blocked",
        {{"Zenos.sav", saved}},
        {"Zenos.sav.tmp"},
        "S",
-       "SAVE FAILED: I/O ERROR 21"},
-      {"saved game is a directory", {}, {"Zenos.sav"}, "S", "SAVE FAILED: I/O ERROR 21"},
+       "SAVE FAILED: IS A DIRECTORY"},
+      {"saved game is a directory", {}, {"Zenos.sav"}, "S", "SAVE FAILED: IS A DIRECTORY"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -111,11 +112,17 @@ TEST(SavedGame, FileErrorsKeepTheGameAndTheOldFile) {
 }
 
 TEST(SavedGame, FailedRestoreOnTheSetUpScreenAsksTheQuestionsAgain) {
-  // The notice waits for a key; the set-up screen then reads one more key
-  // before it draws, and asks everything again.
-  auto run = RunGame({.keys = "xNYkkNN3"});
-  EXPECT_EQ(run.messages, (Messages{"RESTORE FAILED: I/O ERROR 2", kMenu}));
+  // The key that clears the notice brings the set-up questions back at once,
+  // starting with sound.
+  auto run = RunGame({.keys = "xNYkNN3"});
+  EXPECT_EQ(run.messages, (Messages{"RESTORE FAILED: NO SAVED GAME", kMenu}));
   EXPECT_EQ(run.Save().PlayerCount, 3);
+
+  const std::vector<std::string> shot = {"--screenshot", "shot.png"};
+  auto again = RunGame({.keys = "xNYk", .extraArgs = shot});
+  auto first = RunGame({.keys = "x", .extraArgs = shot});
+  EXPECT_TRUE(again.File("shot.png") == first.File("shot.png"))
+      << "the set-up screen as it first showed";
 }
 
 TEST(SavedGame, FilesOutsideTheRulesAreRefusedBeforeAnythingChanges) {

@@ -1,9 +1,10 @@
 // What the X screen shows, for the tests of the real window: captures the
 // whole screen (the root window of $DISPLAY) and compares it pixel for pixel
 // with a screenshot of the headless runner placed at a point of a black
-// screen, and/or saves the capture as a PNG.
+// screen, and/or saves the capture as a PNG, and/or tells where the picture
+// is: the box around every pixel that is not black, as "X,Y WIDTHxHEIGHT".
 //
-//   zeno_window_shot [--expect SHOT.png [--at X,Y]] [--save CAPTURE.png]
+//   zeno_window_shot [--expect SHOT.png [--at X,Y]] [--save CAPTURE.png] [--bounds]
 //
 // Exit status: 0 the screen shows exactly the expected picture (or, without
 // --expect, the capture was saved), 1 it does not, 2 the display or a file
@@ -12,6 +13,7 @@
 #include <X11/Xutil.h>
 #include <png.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -108,9 +110,27 @@ long Compare(const Picture& screen, const Picture& shot, int atX, int atY) {
   return differing;
 }
 
+// Prints the box around the pixels that are not black ("0,0 0x0" for none).
+void PrintBounds(const Picture& screen) {
+  int left = screen.width, top = screen.height, right = -1, bottom = -1;
+  for (int y = 0; y < screen.height; ++y) {
+    for (int x = 0; x < screen.width; ++x) {
+      const uint8_t* rgb = &screen.rgb[(static_cast<size_t>(y) * screen.width + x) * 3];
+      if (rgb[0] == 0 && rgb[1] == 0 && rgb[2] == 0) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  }
+  if (right < 0) left = top = 0;
+  std::printf("%d,%d %dx%d\n", left, top, right - left + 1, bottom - top + 1);
+}
+
 int Usage() {
   std::fprintf(stderr,
-               "usage: zeno_window_shot [--expect SHOT.png [--at X,Y]] [--save FILE.png]\n");
+               "usage: zeno_window_shot [--expect SHOT.png [--at X,Y]] [--save FILE.png] "
+               "[--bounds]\n");
   return 2;
 }
 
@@ -121,8 +141,13 @@ int main(int argc, char** argv) {
   const char* save = nullptr;
   int atX = 0;
   int atY = 0;
+  bool bounds = false;
   for (int i = 1; i < argc; ++i) {
     const std::string option = argv[i];
+    if (option == "--bounds") {
+      bounds = true;
+      continue;
+    }
     if (i + 1 >= argc) return Usage();
     const char* value = argv[++i];
     if (option == "--expect") {
@@ -135,7 +160,7 @@ int main(int argc, char** argv) {
       return Usage();
     }
   }
-  if (expect == nullptr && save == nullptr) return Usage();
+  if (expect == nullptr && save == nullptr && !bounds) return Usage();
 
   std::optional<Picture> shot;
   if (expect != nullptr && !(shot = Load(expect))) {
@@ -152,6 +177,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cannot write %s\n", save);
     return 2;
   }
+  if (bounds) PrintBounds(*screen);
   if (!shot) return 0;
   const long differing = Compare(*screen, *shot, atX, atY);
   std::printf("%ld of %d pixels differ\n", differing, screen->width * screen->height);

@@ -190,7 +190,7 @@ void DrawPresentsBox() {
 
 }  // namespace
 
-void RunIntro() {
+void ShowIntro() {
   OpenTextScreen();
   Fill(1, 1, 80, 49, {kMediumShade, kTextLightBlue, kTextMagenta});
   DrawBlockLetter(kLetterT, 5, 2);
@@ -199,6 +199,11 @@ void RunIntro() {
   DrawNamePlate({34, 16, " O F T W A R E ", 46});
   DrawPresentsBox();
   TextGoTo(1, 1);
+  PresentIfChanged();
+}
+
+void RunIntro() {
+  ShowIntro();
   WaitUntilKeyWaiting();
 }
 

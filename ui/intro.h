@@ -3,7 +3,9 @@
 
 namespace zeno {
 
-// Draws the intro screen and returns when a key is waiting; the key stays buffered.
+// Draws the intro screen and shows it at once.
+void ShowIntro();
+// Shows the intro screen and returns when a key is waiting; the key stays buffered.
 void RunIntro();
 
 }  // namespace zeno
