@@ -45,17 +45,21 @@ fail() {
 # start_x_server WIDTHxHEIGHT: Xvfb picks a free display itself and names it
 # once it takes connections, so parallel runs never meet.
 start_x_server() {
+  # A fresh file for each server: a second server in the same test must never
+  # be taken for the first by reading the number the first one wrote.
+  local display_file
+  display_file=$(mktemp "$work/display.XXXXXX")
   Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp -noreset \
-    3>"$work/display" >"$work/xvfb.log" 2>&1 &
+    3>"$display_file" >"$work/xvfb.log" 2>&1 &
   x_pid=$!
   for _ in $(seq 300); do
-    [[ -s $work/display ]] && break
+    [[ -s $display_file ]] && break
     kill -0 "$x_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
     sleep 0.1
   done
-  [[ -s $work/display ]] || fail "Xvfb did not name its display"
+  [[ -s $display_file ]] || fail "Xvfb did not name its display"
   local number
-  number=$(tr -d '[:space:]' <"$work/display")
+  number=$(tr -d '[:space:]' <"$display_file")
   export DISPLAY=":$number"
 }
 
