@@ -48,6 +48,18 @@ class ScratchCleanup : public ::testing::Environment {
 [[maybe_unused]] ::testing::Environment* const kCleanup =
     ::testing::AddGlobalTestEnvironment(new ScratchCleanup);
 
+// Every game the program saves is one it can restore again.
+void ExpectWrittenSaveRestores(const std::filesystem::path& path, const std::string& planted) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return;
+  const std::string saved = ReadFile(path);
+  if (saved == planted) return;  // not written by the run
+  SaveRecord record{};
+  ASSERT_EQ(saved.size(), record.size()) << path;
+  std::copy(saved.begin(), saved.end(), record.begin());
+  EXPECT_EQ(CheckSavedGame(DecodeSaveRecord(record)), "") << "the run saved a game it would refuse";
+}
+
 }  // namespace
 
 std::filesystem::path ScratchDir(const std::string& tag) {
@@ -79,6 +91,8 @@ HeadlessRun RunGame(const RunSpec& request) {
   for (const auto& [name, contents] : request.files) WriteFile(run.dir / name, contents);
   for (const std::string& name : request.directories)
     std::filesystem::create_directories(run.dir / name);
+  if (request.prepare) request.prepare(run.dir);
+  const std::string plantedSave = ReadFile(run.dir / "Zenos.sav");
 
   std::vector<std::string> args = {ZENO_HEADLESS_EXE, "--keys",      request.keys,
                                    "--clock",         request.clock, "--trace",
@@ -110,6 +124,7 @@ HeadlessRun RunGame(const RunSpec& request) {
   }
   std::string state = ReadFile(run.dir / "state.bin");
   run.state.assign(state.begin(), state.end());
+  ExpectWrittenSaveRestores(run.dir / "Zenos.sav", plantedSave);
   return run;
 }
 
