@@ -4,6 +4,7 @@
 
 #include "core/game_state.h"
 #include "core/random.h"
+#include "core/ship_names.h"
 #include "ui/colours.h"
 #include "ui/galaxy_map.h"
 #include "ui/graphics.h"
@@ -20,8 +21,6 @@ struct HomeStock {
 
 // Starting stock of a home sector by number of players (2, 3, 4).
 constexpr HomeStock kHomeStock[3] = {{4990, 500, 100}, {3990, 400, 100}, {2990, 300, 100}};
-
-constexpr const char* kNumerals[kShipSlots] = {"I", "II", "III", "III"};
 
 void SetUpNeutralSector(Sector& s, int r, int c, int l) {
   s.Row = static_cast<uint8_t>(r);
@@ -71,7 +70,7 @@ void CreateMotherships() {
   for (int p = 1; p <= Game.PlayerCount; ++p)
     for (int slot = 1; slot <= kShipSlots; ++slot) {
       Mothership& m = Game.Ships[p][slot];
-      m.Name.Assign(std::string(ShipNamePrefix(p)) + kNumerals[slot - 1]);
+      m.Name.Assign(NewGameShipName(p, slot));
       m.Race = OwnerCode(p);
       m.Origin = {};
       m.Destination = {};

@@ -104,7 +104,7 @@ GameState LastBattles() {
     m.Origin = CoordNamed(211);
     m.Destination = slot < 3 ? CoordNamed(253) : CoordNamed(532);
     m.ArrivalTurn = slot < 3 ? 21 : 23;
-    m.WarpTurn = slot < 3 ? 7 : 5;
+    m.WarpTurn = slot < 3 ? 5 : 3;  // both voyages six steps long
     m.BattleFleets = 9000;
     m.WeaponsPlatforms = 100;
   }
