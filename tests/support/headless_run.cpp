@@ -48,7 +48,8 @@ class ScratchCleanup : public ::testing::Environment {
 [[maybe_unused]] ::testing::Environment* const kCleanup =
     ::testing::AddGlobalTestEnvironment(new ScratchCleanup);
 
-// Every game the program saves is one it can restore again.
+}  // namespace
+
 void ExpectWrittenSaveRestores(const std::filesystem::path& path, const std::string& planted) {
   std::error_code error;
   if (!std::filesystem::is_regular_file(path, error)) return;
@@ -59,8 +60,6 @@ void ExpectWrittenSaveRestores(const std::filesystem::path& path, const std::str
   std::copy(saved.begin(), saved.end(), record.begin());
   EXPECT_EQ(CheckSavedGame(DecodeSaveRecord(record)), "") << "the run saved a game it would refuse";
 }
-
-}  // namespace
 
 std::filesystem::path ScratchDir(const std::string& tag) {
   static int counter = 0;

@@ -42,6 +42,10 @@ struct RunSpec {
 // that the run writes must pass the restore's check.
 HeadlessRun RunGame(const RunSpec& request);
 
+// A saved game at `path` that differs from what the test `planted` there
+// was written by the program: it must pass the restore's check.
+void ExpectWrittenSaveRestores(const std::filesystem::path& path, const std::string& planted);
+
 // A scratch directory unique to the running test.
 std::filesystem::path ScratchDir(const std::string& tag);
 
