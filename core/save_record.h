@@ -96,7 +96,8 @@ struct DecodedSave {
 };
 DecodedSave DecodeSaveRecord(const SaveRecord& record);
 
-// Empty when the record holds a game the rules can play; otherwise what is wrong.
+// Empty when the record holds a game between turns that the rules can reach;
+// otherwise what is wrong (a few words naming the rule).
 std::string CheckSavedGame(const DecodedSave& save);
 
 }  // namespace zeno
