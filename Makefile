@@ -58,7 +58,7 @@ test-fuzz: deps $(FUZZ_BUILD)/CMakeCache.txt
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target zeno_save_check_fuzz zeno_restore_play_fuzz \
 	  zenosphere-headless
 	cd $(FUZZ_BUILD) && { ctest --output-on-failure --verbose >fuzz.log 2>&1; status=$$?; \
-	  grep -E '(Test +#|seeds:|Done [0-9]+ runs|tests passed)' fuzz.log; \
+	  grep -E '(Test +#|seeds:|Done [0-9]+ runs|restored|tests passed)' fuzz.log; \
 	  [ $$status -eq 0 ] || tail -n 60 fuzz.log; exit $$status; }
 
 test: test-release test-asan test-fuzz
