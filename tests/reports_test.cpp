@@ -77,7 +77,7 @@ TEST(Reports, PlayerReportWithoutSectorsOrShipsInFlight) {
   GameState game = MakeGame(2, 6);
   GiveSector(game, 111, 0);  // the home sector has rebelled
   SectorNamed(game, 111).HomeMark = kNeutral;
-  game.PlanetCount[1] = 2;   // the stored count is printed, not a count of the lines
+  game.PlanetCount[1] = 2;  // the stored count is printed, not a count of the lines
   std::vector<std::string> lines = {
       Dashes(66), "ZENOSPHERE!  PLAYER REPORT:  TERRAN FEDERATION        TURN:    7", Dashes(66),
       "SECTOR       BF       WP       PD       RL       PL       CP"};
