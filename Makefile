@@ -53,10 +53,14 @@ $(FUZZ_BUILD)/CMakeCache.txt:
 	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=Debug -DZENO_FUZZ=ON \
 	  -DCMAKE_CXX_COMPILER=clang++
 
-# A bounded libFuzzer run of the restore under the sanitizers.
+# Bounded libFuzzer runs under the sanitizers: the saved game's check alone,
+# then the restore and a few turns of play. Each prints the inputs it ran.
 test-fuzz: deps $(FUZZ_BUILD)/CMakeCache.txt
-	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target zeno_restore_fuzz zenosphere-headless
-	cd $(FUZZ_BUILD) && ctest --output-on-failure
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target zeno_save_check_fuzz zeno_restore_play_fuzz \
+	  zenosphere-headless
+	cd $(FUZZ_BUILD) && { ctest --output-on-failure --verbose >fuzz.log 2>&1; status=$$?; \
+	  grep -E '(Test +#|seeds:|Done [0-9]+ runs|restored|tests passed)' fuzz.log; \
+	  [ $$status -eq 0 ] || tail -n 60 fuzz.log; exit $$status; }
 
 test: test-release test-asan test-fuzz
 

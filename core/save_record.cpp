@@ -1,5 +1,7 @@
 #include "core/save_record.h"
 
+#include <algorithm>
+
 namespace zeno {
 
 namespace {
@@ -36,66 +38,67 @@ SectorCoord GetCoord(const uint8_t* p) {
 
 }  // namespace
 
-void EncodeSector(const Sector& s, std::span<uint8_t, kRecord27> out) {
+void EncodeSector(const Sector& s, std::span<uint8_t, kSectorRecordSize> out) {
   uint8_t* p = out.data();
   std::fill(out.begin(), out.end(), 0);  // the reserved bytes stay zero
-  PutCoord(p, s.Coord());
-  p[7] = static_cast<uint8_t>(s.Owner);
-  PutWord(p + 8, s.BattleFleets);
-  PutWord(p + 10, s.WeaponsPlatforms);
-  PutWord(p + 12, s.DefenseBases);
-  p[14] = s.ResourceLevel;
-  p[15] = s.ProductionLevel;
-  p[16] = s.ProductionChoice;
-  PutText(p + 17, s.ProductionCode);
-  p[22] = static_cast<uint8_t>(s.HomeMark);
-  PutText(p + 23, s.Name);
+  PutCoord(p + kSectorCoordAt, s.Coord());
+  p[kSectorOwnerAt] = static_cast<uint8_t>(s.Owner);
+  PutWord(p + kSectorFleetsAt, s.BattleFleets);
+  PutWord(p + kSectorWeaponsAt, s.WeaponsPlatforms);
+  PutWord(p + kSectorBasesAt, s.DefenseBases);
+  p[kSectorResourceAt] = s.ResourceLevel;
+  p[kSectorProductionLevelAt] = s.ProductionLevel;
+  p[kSectorChoiceAt] = s.ProductionChoice;
+  PutText(p + kSectorCodeAt, s.ProductionCode);
+  p[kSectorHomeMarkAt] = static_cast<uint8_t>(s.HomeMark);
+  PutText(p + kSectorNameAt, s.Name);
 }
 
-Sector DecodeSector(std::span<const uint8_t, kRecord27> in) {
+Sector DecodeSector(std::span<const uint8_t, kSectorRecordSize> in) {
   const uint8_t* p = in.data();
   Sector s;
-  s.Row = p[0];
-  s.Column = p[1];
-  s.Level = p[2];
-  s.Owner = static_cast<char>(p[7]);
-  s.BattleFleets = GetWord(p + 8);
-  s.WeaponsPlatforms = GetWord(p + 10);
-  s.DefenseBases = GetWord(p + 12);
-  s.ResourceLevel = p[14];
-  s.ProductionLevel = p[15];
-  s.ProductionChoice = p[16];
-  s.ProductionCode = GetText<2>(p + 17);
-  s.HomeMark = static_cast<char>(p[22]);
-  s.Name = GetText<3>(p + 23);
+  const SectorCoord c = GetCoord(p + kSectorCoordAt);
+  s.Row = c.Row;
+  s.Column = c.Column;
+  s.Level = c.Level;
+  s.Owner = static_cast<char>(p[kSectorOwnerAt]);
+  s.BattleFleets = GetWord(p + kSectorFleetsAt);
+  s.WeaponsPlatforms = GetWord(p + kSectorWeaponsAt);
+  s.DefenseBases = GetWord(p + kSectorBasesAt);
+  s.ResourceLevel = p[kSectorResourceAt];
+  s.ProductionLevel = p[kSectorProductionLevelAt];
+  s.ProductionChoice = p[kSectorChoiceAt];
+  s.ProductionCode = GetText<2>(p + kSectorCodeAt);
+  s.HomeMark = static_cast<char>(p[kSectorHomeMarkAt]);
+  s.Name = GetText<3>(p + kSectorNameAt);
   return s;
 }
 
-void EncodeMothership(const Mothership& m, std::span<uint8_t, kRecord27> out) {
+void EncodeMothership(const Mothership& m, std::span<uint8_t, kShipRecordSize> out) {
   uint8_t* p = out.data();
-  PutText(p, m.Name);
-  PutCoord(p + 12, m.Origin);
-  PutCoord(p + 15, m.Destination);
-  p[18] = static_cast<uint8_t>(m.Race);
-  p[19] = static_cast<uint8_t>(m.Status);
-  p[20] = m.WarpTurn;
-  PutWord(p + 21, m.BattleFleets);
-  PutWord(p + 23, m.WeaponsPlatforms);
-  PutWord(p + 25, static_cast<uint16_t>(m.ArrivalTurn));
+  PutText(p + kShipNameAt, m.Name);
+  PutCoord(p + kShipOriginAt, m.Origin);
+  PutCoord(p + kShipDestinationAt, m.Destination);
+  p[kShipRaceAt] = static_cast<uint8_t>(m.Race);
+  p[kShipStatusAt] = static_cast<uint8_t>(m.Status);
+  p[kShipWarpTurnAt] = m.WarpTurn;
+  PutWord(p + kShipFleetsAt, m.BattleFleets);
+  PutWord(p + kShipWeaponsAt, m.WeaponsPlatforms);
+  PutWord(p + kShipArrivalTurnAt, static_cast<uint16_t>(m.ArrivalTurn));
 }
 
-Mothership DecodeMothership(std::span<const uint8_t, kRecord27> in) {
+Mothership DecodeMothership(std::span<const uint8_t, kShipRecordSize> in) {
   const uint8_t* p = in.data();
   Mothership m;
-  m.Name = GetText<11>(p);
-  m.Origin = GetCoord(p + 12);
-  m.Destination = GetCoord(p + 15);
-  m.Race = static_cast<char>(p[18]);
-  m.Status = static_cast<char>(p[19]);
-  m.WarpTurn = p[20];
-  m.BattleFleets = GetWord(p + 21);
-  m.WeaponsPlatforms = GetWord(p + 23);
-  m.ArrivalTurn = static_cast<int16_t>(GetWord(p + 25));
+  m.Name = GetText<11>(p + kShipNameAt);
+  m.Origin = GetCoord(p + kShipOriginAt);
+  m.Destination = GetCoord(p + kShipDestinationAt);
+  m.Race = static_cast<char>(p[kShipRaceAt]);
+  m.Status = static_cast<char>(p[kShipStatusAt]);
+  m.WarpTurn = p[kShipWarpTurnAt];
+  m.BattleFleets = GetWord(p + kShipFleetsAt);
+  m.WeaponsPlatforms = GetWord(p + kShipWeaponsAt);
+  m.ArrivalTurn = static_cast<int16_t>(GetWord(p + kShipArrivalTurnAt));
   return m;
 }
 
@@ -109,13 +112,13 @@ SaveRecord EncodeSaveRecord(const GameState& g) {
     r[kPlayerStatusAt + p - 1] = static_cast<uint8_t>(g.PlayerStatus[p]);
     for (int s = 1; s <= kShipSlots; ++s)
       EncodeMothership(g.Ships[p][s],
-                       std::span<uint8_t, kRecord27>(&r[ShipOffset(p, s)], kRecord27));
+                       std::span<uint8_t, kShipRecordSize>(&r[ShipOffset(p, s)], kShipRecordSize));
   }
   for (int row = 1; row <= kRows; ++row)
     for (int c = 1; c <= kColumns; ++c)
       for (int l = 1; l <= kLevels; ++l)
-        EncodeSector(g.Sectors[row][c][l],
-                     std::span<uint8_t, kRecord27>(&r[SectorOffset(row, c, l)], kRecord27));
+        EncodeSector(g.Sectors[row][c][l], std::span<uint8_t, kSectorRecordSize>(
+                                               &r[SectorOffset(row, c, l)], kSectorRecordSize));
   return r;
 }
 
@@ -128,14 +131,14 @@ DecodedSave DecodeSaveRecord(const SaveRecord& r) {
     d.PlanetCount[p] = r[kPlanetCountAt + p - 1];
     d.PlayerStatus[p] = static_cast<char>(r[kPlayerStatusAt + p - 1]);
     for (int s = 1; s <= kShipSlots; ++s)
-      d.Ships[p][s] =
-          DecodeMothership(std::span<const uint8_t, kRecord27>(&r[ShipOffset(p, s)], kRecord27));
+      d.Ships[p][s] = DecodeMothership(
+          std::span<const uint8_t, kShipRecordSize>(&r[ShipOffset(p, s)], kShipRecordSize));
   }
   for (int row = 1; row <= kRows; ++row)
     for (int c = 1; c <= kColumns; ++c)
       for (int l = 1; l <= kLevels; ++l)
-        d.Sectors[row][c][l] = DecodeSector(
-            std::span<const uint8_t, kRecord27>(&r[SectorOffset(row, c, l)], kRecord27));
+        d.Sectors[row][c][l] = DecodeSector(std::span<const uint8_t, kSectorRecordSize>(
+            &r[SectorOffset(row, c, l)], kSectorRecordSize));
   return d;
 }
 

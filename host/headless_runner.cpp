@@ -1,9 +1,13 @@
 #include "host/headless_runner.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <sstream>
+#include <string_view>
 
 #include "core/game_state.h"
 #include "core/save_record.h"
@@ -26,10 +30,20 @@ bool ReadWholeFile(const std::string& path, std::string& out) {
   return true;
 }
 
-bool WriteText(const std::string& path, const std::string& text) {
-  std::ofstream out(path, std::ios::binary);
-  out << text;
-  return static_cast<bool>(out);
+// errno after a failed call, which a library may have left at 0.
+int ErrorNumber() {
+  return errno != 0 ? errno : EIO;
+}
+
+// Writes the whole text and closes the file, which is when a full disk shows;
+// gives the error number of a failure, or 0.
+int WriteText(const std::string& path, const std::string& text) {
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (file == nullptr) return errno;
+  int error = 0;
+  if (std::fwrite(text.data(), 1, text.size(), file) != text.size()) error = ErrorNumber();
+  if (std::fclose(file) != 0 && error == 0) error = ErrorNumber();
+  return error;
 }
 
 std::string SpeakerLogText(const HeadlessHost& host) {
@@ -51,18 +65,39 @@ std::string TraceText(const HeadlessHost& host) {
   return text;
 }
 
+// Writes every output asked for; each one that cannot be written is named on
+// stderr with the reason. Gives false if any failed.
 bool WriteOutputs(const RunnerOptions& options, const HeadlessHost& host) {
+  struct Output {
+    const char* flag;
+    const std::string& path;
+    std::function<int()> write;
+  };
+  const Output outputs[] = {
+      {"--screenshot", options.screenshot,
+       [&] {
+         RgbImage image;
+         RenderScreen(TheScreen(), image);
+         errno = 0;
+         return WritePng(options.screenshot, image) ? 0 : ErrorNumber();
+       }},
+      {"--speaker-log", options.speakerLog,
+       [&] { return WriteText(options.speakerLog, SpeakerLogText(host)); }},
+      {"--trace", options.trace, [&] { return WriteText(options.trace, TraceText(host)); }},
+      {"--state-out", options.stateOut,
+       [&] {
+         const SaveRecord record = EncodeSaveRecord(Game);
+         return WriteText(options.stateOut, std::string(record.begin(), record.end()));
+       }},
+  };
   bool ok = true;
-  if (!options.screenshot.empty()) {
-    RgbImage image;
-    RenderScreen(TheScreen(), image);
-    ok &= WritePng(options.screenshot, image);
-  }
-  if (!options.speakerLog.empty()) ok &= WriteText(options.speakerLog, SpeakerLogText(host));
-  if (!options.trace.empty()) ok &= WriteText(options.trace, TraceText(host));
-  if (!options.stateOut.empty()) {
-    SaveRecord record = EncodeSaveRecord(Game);
-    ok &= WriteText(options.stateOut, std::string(record.begin(), record.end()));
+  for (const Output& output : outputs) {
+    if (output.path.empty()) continue;
+    if (const int error = output.write(); error != 0) {
+      std::cerr << "zenosphere-headless: cannot write " << output.flag << " " << output.path << ": "
+                << std::strerror(error) << "\n";
+      ok = false;
+    }
   }
   return ok;
 }
@@ -70,12 +105,18 @@ bool WriteOutputs(const RunnerOptions& options, const HeadlessHost& host) {
 }  // namespace
 
 bool ParseClock(const std::string& text, uint32_t& hundredths) {
-  unsigned h = 0, m = 0, s = 0, c = 0;
-  char tail = 0;
-  if (text.size() != 11 ||
-      std::sscanf(text.c_str(), "%2u:%2u:%2u.%2u%c", &h, &m, &s, &c, &tail) != 4 || h > 23 ||
-      m > 59 || s > 59 || c > 99)
-    return false;
+  // Exactly "HH:MM:SS.cc": two digits in each field, nothing else.
+  constexpr std::string_view kShape = "00:00:00.00";
+  if (text.size() != kShape.size()) return false;
+  for (size_t i = 0; i < kShape.size(); ++i) {
+    const bool digit = text[i] >= '0' && text[i] <= '9';
+    if (kShape[i] == '0' ? !digit : text[i] != kShape[i]) return false;
+  }
+  auto field = [&](size_t at) {
+    return unsigned(text[at] - '0') * 10 + unsigned(text[at + 1] - '0');
+  };
+  const unsigned h = field(0), m = field(3), s = field(6), c = field(9);
+  if (h > 23 || m > 59 || s > 59) return false;
   hundredths = ((h * 60 + m) * 60 + s) * 100 + c;
   return true;
 }
@@ -130,7 +171,13 @@ int RunHeadless(const RunnerOptions& options) {
   HeadlessHost host(std::move(script.keys), options.clockHundredths);
   host.set_echo_console(true);
   int status = RunProgram(host);
-  if (!WriteOutputs(options, host)) {
+  bool written = WriteOutputs(options, host);
+  // The console lines went to stdout as they came; a failure there shows now.
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    std::cerr << "zenosphere-headless: cannot write the console lines to stdout\n";
+    written = false;
+  }
+  if (!written) {
     std::cerr << "zenosphere-headless: could not write every output file\n";
     if (status == 0) status = 1;
   }

@@ -51,9 +51,11 @@ std::string Complaint(std::string_view what, std::string_view name) {
 
 KeyScriptResult ParseKeyScript(std::string_view script) {
   KeyScriptResult result;
-  uint32_t pendingDelay = 0;
+  // Added up wide, and checked before a key takes them.
+  uint64_t pendingDelay = 0;
+  uint64_t totalWait = 0;
   auto push = [&](uint8_t code) {
-    result.keys.push_back({code, pendingDelay});
+    result.keys.push_back({code, static_cast<uint32_t>(pendingDelay)});
     pendingDelay = 0;
   };
   for (size_t i = 0; i < script.size(); ++i) {
@@ -81,12 +83,23 @@ KeyScriptResult ParseKeyScript(std::string_view script) {
       }
       push(static_cast<uint8_t>(*code));
     } else if (name.starts_with("WAIT ")) {
-      auto ms = ParseNumber(name.substr(5), 0xffffffffu);
+      auto ms = ParseNumber(name.substr(5), kMaxKeyDelayMs);
       if (!ms) {
         result.error = Complaint("bad {WAIT n}:", name);
         return result;
       }
       pendingDelay += *ms;
+      totalWait += *ms;
+      if (pendingDelay > kMaxKeyDelayMs) {
+        result.error = "the waits before one key add up to more than " +
+                       std::to_string(kMaxKeyDelayMs) + " ms at offset " + std::to_string(i);
+        return result;
+      }
+      if (totalWait > kMaxScriptWaitMs) {
+        result.error = "the waits of the script add up to more than " +
+                       std::to_string(kMaxScriptWaitMs) + " ms at offset " + std::to_string(i);
+        return result;
+      }
     } else {
       result.error = Complaint("unknown key name", name);
       return result;

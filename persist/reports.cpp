@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/game_state.h"
+#include "core/printable.h"
 #include "platform/error_words.h"
 #include "ui/display.h"
 
@@ -144,11 +145,11 @@ Lines PlayerReport() {
 }
 
 // Line by line, as a printer takes them; the first failure stops the report
-// and is shown until a key is pressed.
+// and is shown until a key is pressed. Only the line ends are control codes.
 bool Print(const Lines& lines) {
   for (const std::string& line : lines) {
     int error = 0;
-    if (!PrinterWrite(line + "\r\n", error)) {
+    if (!PrinterWrite(PrintableText(line) + "\r\n", error)) {
       ShowMessage("PRINTER ERROR: " + ErrorWords(error));
       WaitForKey();
       return false;

@@ -1,6 +1,7 @@
 #include "persist/saved_game.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -31,34 +32,63 @@ std::string ReadFailureWords(int error) {
   return ErrorWords(error);
 }
 
-// Writes the whole record beside the saved game, flushes it to disk, then
-// renames it over the old file: a failure at any step leaves the old file whole.
-int WriteSaveFile(const SaveRecord& record) {
-  int fd = ::open(kSaveTempName, O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  if (fd < 0) return errno;
+// Writes all of `bytes`; false with errno set on a failure.
+bool WriteAll(int fd, const uint8_t* bytes, size_t size) {
   size_t done = 0;
-  while (done < record.size()) {
-    ssize_t n = ::write(fd, record.data() + done, record.size() - done);
+  while (done < size) {
+    const ssize_t n = ::write(fd, bytes + done, size - done);
     if (n < 0) {
       if (errno == EINTR) continue;
-      int error = errno;
-      ::close(fd);
-      ::unlink(kSaveTempName);
-      return error;
+      return false;
     }
     done += static_cast<size_t>(n);
   }
-  if (::fsync(fd) != 0 || ::close(fd) != 0) {
-    int error = errno;
+  return true;
+}
+
+// The new file gets the permission bits of the file it replaces; a first
+// save gets the usual ones (less the umask).
+struct OldMode {
+  bool known = false;
+  mode_t bits = 0644;
+};
+OldMode ModeOfSaveFile() {
+  struct stat old {};
+  if (::stat(kSaveFileName, &old) != 0 || !S_ISREG(old.st_mode)) return {};
+  return {true, static_cast<mode_t>(old.st_mode & 0777)};
+}
+
+// The rename is made lasting by syncing the directory that holds both names.
+int SyncCurrentDirectory() {
+  const int dir = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir < 0) return 0;  // a directory we may not read: the rename stands unsynced
+  int error = 0;
+  if (::fsync(dir) != 0 && errno != EINVAL) error = errno;  // EINVAL: cannot be synced
+  ::close(dir);
+  return error;
+}
+
+// Writes the whole record beside the saved game, flushes it to disk, then
+// renames it over the old file: a failure at any step leaves the old file whole.
+// The temporary name is made afresh: a file or link left there (by a save
+// that was cut off, or by anyone else) is removed, never written through.
+int WriteSaveFile(const SaveRecord& record) {
+  if (::unlink(kSaveTempName) != 0 && errno != ENOENT) return errno;
+  const OldMode mode = ModeOfSaveFile();
+  const int fd =
+      ::open(kSaveTempName, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode.bits);
+  if (fd < 0) return errno;
+  int error = 0;
+  if ((mode.known && ::fchmod(fd, mode.bits) != 0) || !WriteAll(fd, record.data(), record.size()) ||
+      ::fsync(fd) != 0)
+    error = errno;
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error == 0 && std::rename(kSaveTempName, kSaveFileName) != 0) error = errno;
+  if (error != 0) {
     ::unlink(kSaveTempName);
     return error;
   }
-  if (std::rename(kSaveTempName, kSaveFileName) != 0) {
-    int error = errno;
-    ::unlink(kSaveTempName);
-    return error;
-  }
-  return 0;
+  return SyncCurrentDirectory();
 }
 
 // Reads the first 2480 bytes; a shorter file gives kFileTooShort.
@@ -92,8 +122,7 @@ void RedrawShip(int player, int slot, const Mothership& saved) {
   if (slot == kCombinedForceSlot) return;  // the combined force has no box
   if (ship.Status == kShipLanded) ShowRefuelMark(slot);
   if (saved.WarpTurn > 0) {
-    // A hand-made file may send a ship without an origin; its box stays blank.
-    if (!ship.Origin.IsNone()) ShowShipOrigin(ship.Origin, slot);
+    ShowShipOrigin(ship.Origin, slot);
     ShowShipFleets(slot);
     ShowShipWeapons(slot);
     for (int v = 1; v <= saved.WarpTurn; ++v) {

@@ -38,6 +38,7 @@ TEST(KeyScript, PlainCharactersNamedKeysAndWaits) {
       {"{CODE 205}{CODE 0}", Keys({{205, 0}, {0, 0}})},
       {"a{WAIT 1500}b{WAIT 1}{WAIT 2}c", Keys({{'a', 0}, {'b', 1500}, {'c', 3}})},
       {"{WAIT 10}{UP}", Keys({{0, 10}, {72, 0}})},
+      {"{WAIT 4294967294}{WAIT 1}a", Keys({{'a', 4294967295u}})},
   };
   for (const Case& c : cases) {
     KeyScriptResult result = ParseKeyScript(c.script);
@@ -47,10 +48,22 @@ TEST(KeyScript, PlainCharactersNamedKeysAndWaits) {
 }
 
 TEST(KeyScript, MalformedScriptsAreRefused) {
-  for (const char* script : {"{ENTER", "{NOPE}", "{CODE 256}", "{CODE x}", "{WAIT -1}a", "{WAIT}a",
-                             "a{WAIT 5}", "{enter}"}) {
+  for (const char* script :
+       {"{ENTER", "{NOPE}", "{CODE 256}", "{CODE x}", "{WAIT -1}a", "{WAIT}a", "a{WAIT 5}",
+        "{enter}", "{WAIT 4294967296}a", "{WAIT 4294967295}{WAIT 2}D"}) {
     EXPECT_NE(ParseKeyScript(script).error, "") << script;
   }
+}
+
+// The script's waits together stay within what the virtual clock counts.
+TEST(KeyScript, WaitsOfAWholeScriptAreBounded) {
+  const uint64_t perKey = kMaxKeyDelayMs;
+  const uint64_t keys = kMaxScriptWaitMs / perKey;
+  std::string script;
+  for (uint64_t i = 0; i < keys; ++i) script += "{WAIT 4294967295}a";
+  EXPECT_EQ(ParseKeyScript(script).error, "");
+  script += "{WAIT 4294967295}a";
+  EXPECT_NE(ParseKeyScript(script).error, "");
 }
 
 }  // namespace

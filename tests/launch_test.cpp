@@ -130,7 +130,7 @@ TEST(Launch, ShipPromptRefusals) {
   flying.WarpTurn = 2;
   flying.Origin = CoordNamed(111);
   flying.Destination = CoordNamed(553);
-  flying.ArrivalTurn = 9;
+  flying.ArrivalTurn = 14;
   flying.BattleFleets = 10;
   // The start of the turn: ship 2 refuels, ship 3 flies on.
   GameState settled = game;
@@ -247,6 +247,7 @@ TEST(Launch, OriginDialogStaysOpenForSeveralShips) {
 TEST(Launch, LostHomeStartsOnTheFirstOwnSector) {
   GameState game = TurnSevenGame();
   GiveSector(game, 111, 0);
+  SectorNamed(game, 111).HomeMark = kNeutral;  // lost to a rebellion
   GiveSector(game, 423, 1);
   GiveSector(game, 232, 1);
   // One planet: the shortcut takes "232", the first in step order, without the cursor.

@@ -172,6 +172,7 @@ TEST(Production, SetProductionDialog) {
 TEST(Production, SetProductionWithoutTheHomeSector) {
   GameState game = MakeGame(2);
   GiveSector(game, 111, 0);
+  SectorNamed(game, 111).HomeMark = kNeutral;  // lost to a rebellion
   GiveSector(game, 423, 1);
   GiveSector(game, 232, 1);
   // The cursor starts on the first own sector in step order.

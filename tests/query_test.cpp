@@ -23,7 +23,7 @@ GameState GameWithShipInFlight() {
   Mothership& ship = game.Ships[1][1];
   ship.Origin = CoordNamed(111);
   ship.Destination = CoordNamed(553);
-  ship.ArrivalTurn = 16;
+  ship.ArrivalTurn = 15;  // launched in turn 6, ten steps away
   ship.WarpTurn = 1;
   ship.BattleFleets = 40;
   return game;
@@ -74,7 +74,7 @@ TEST(Query, ShipDestination) {
     std::string answer;
   };
   const Case cases[] = {
-      {"1", "TERRA I DESTINATION: SECTOR 553  ARRIVAL: TURN 16"},
+      {"1", "TERRA I DESTINATION: SECTOR 553  ARRIVAL: TURN 15"},
       {"2", "INVALID SHIP NUMBER"},  // docked
       {"4", "INVALID SHIP NUMBER"},  // slot 4 is no ship
       {"0", "INVALID SHIP NUMBER"},

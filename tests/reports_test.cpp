@@ -23,7 +23,7 @@ std::string Joined(const std::vector<std::string>& lines) {
 }
 
 // Player 1 in turn 7 with three sectors, a count that passes 65535 in the
-// totals, a docked ship with cargo and ship 3 in flight.
+// totals, ships 1 and 2 docked and ship 3 in flight.
 GameState PlayerOneGame() {
   GameState game = MakeGame(2, 6);
   GiveSector(game, 232, 1);
@@ -36,7 +36,6 @@ GameState PlayerOneGame() {
   far.ProductionLevel = 6;
   SetProductionChoice(far, kProduceProductionLevel);
   game.PlanetCount[1] = 3;
-  game.Ships[1][1].BattleFleets = 77;  // docked: never printed
   Mothership& flying = game.Ships[1][3];
   flying.Origin = CoordNamed(111);
   flying.Destination = CoordNamed(553);
@@ -78,7 +77,8 @@ TEST(Reports, PlayerReport) {
 TEST(Reports, PlayerReportWithoutSectorsOrShipsInFlight) {
   GameState game = MakeGame(2, 6);
   GiveSector(game, 111, 0);  // the home sector has rebelled
-  game.PlanetCount[1] = 2;   // the stored count is printed, not a count of the lines
+  SectorNamed(game, 111).HomeMark = kNeutral;
+  game.PlanetCount[1] = 2;  // the stored count is printed, not a count of the lines
   std::vector<std::string> lines = {
       Dashes(66), "ZENOSPHERE!  PLAYER REPORT:  TERRAN FEDERATION        TURN:    7", Dashes(66),
       "SECTOR       BF       WP       PD       RL       PL       CP"};
@@ -89,17 +89,21 @@ TEST(Reports, PlayerReportWithoutSectorsOrShipsInFlight) {
 
 TEST(Reports, GorreanShipLinesAreOneCharacterLonger) {
   GameState game = MakeGame(2, 6);
-  game.PlayerStatus[1] = 'x';  // player 2 has the first player turn
-  GiveSector(game, 111, 0);
+  // Player 2 has won, so has the first player turn, and holds the galaxy.
+  game.PlayerStatus[1] = 'x';
+  for (int r = 1; r <= kRows; ++r)
+    for (int c = 1; c <= kColumns; ++c)
+      for (int l = 1; l <= kLevels; ++l) game.Sectors[r][c][l].Owner = 'g';
+  SectorNamed(game, 111).HomeMark = kNeutral;
   Mothership& ship = game.Ships[2][2];
   ship.Origin = CoordNamed(553);
   ship.Destination = CoordNamed(111);
-  ship.ArrivalTurn = 16;
+  ship.ArrivalTurn = 15;
   ship.WarpTurn = 1;
   ship.WeaponsPlatforms = 65535;
   const std::string printed = Print(game, "P");
   const std::string shipLine =
-      "GORREA II    ORIG: 553  DEST: 111  ETA:   16   WARP:  2   BF:     0   WP: 65535";
+      "GORREA II    ORIG: 553  DEST: 111  ETA:   15   WARP:  2   BF:     0   WP: 65535";
   EXPECT_EQ(shipLine.size(), 79u);
   EXPECT_TRUE(printed.starts_with(
       Dashes(66) + "\r\n" + "ZENOSPHERE!  PLAYER REPORT:  GORREAN EMPIRE           TURN:    7"))

@@ -2,10 +2,16 @@
 // and leaves a game state whose invariants hold, wherever the keys ran out.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "core/save_record.h"
+#include "game/program.h"
+#include "host/headless_runner.h"
 #include "support/in_process_game.h"
 
 namespace zeno {
@@ -104,7 +110,7 @@ GameState LastBattles() {
     m.Origin = CoordNamed(211);
     m.Destination = slot < 3 ? CoordNamed(253) : CoordNamed(532);
     m.ArrivalTurn = slot < 3 ? 21 : 23;
-    m.WarpTurn = slot < 3 ? 7 : 5;
+    m.WarpTurn = slot < 3 ? 5 : 3;  // both voyages six steps long
     m.BattleFleets = 9000;
     m.WeaponsPlatforms = 100;
   }
@@ -176,12 +182,64 @@ void ExpectInvariants(const DecodedSave& save) {
   EXPECT_GE(alive, 1);
 }
 
+// The whole program run in this process, in a scratch directory, on the test
+// machine; each time the game-phase menu shows, the moment a game can be
+// saved, the game state must pass the restore's check.
+class CheckingHost : public HeadlessHost {
+ public:
+  using HeadlessHost::HeadlessHost;
+  void MessageShown(std::string_view text) override {
+    HeadlessHost::MessageShown(text);
+    if (text != kGamePhaseMenu) return;
+    ++menus;
+    if (std::string why = CheckSavedGame(DecodeSaveRecord(EncodeSaveRecord(Game))); !why.empty())
+      refusals.push_back("turn " + std::to_string(Game.TurnNumber) + ": " + why);
+  }
+  int menus = 0;
+  std::vector<std::string> refusals;
+};
+
+struct CheckedRun {
+  int exitStatus = -1;
+  std::vector<std::string> console;
+  int menus = 0;
+  std::vector<std::string> refusals;
+};
+
+CheckedRun RunChecked(const RunSpec& plan) {
+  const std::filesystem::path dir = ScratchDir("run");
+  std::string planted;
+  for (const auto& [name, contents] : plan.files) {
+    std::ofstream(dir / name, std::ios::binary) << contents;
+    if (name == "Zenos.sav") planted = contents;
+  }
+  uint32_t clock = 0;
+  EXPECT_TRUE(ParseClock(plan.clock, clock));
+  KeyScriptResult keys = ParseKeyScript(plan.keys);
+  EXPECT_EQ(keys.error, "");
+
+  const std::filesystem::path home = std::filesystem::current_path();
+  std::filesystem::current_path(dir);  // the game's files live in the current directory
+  Game = GameState{};
+  CheckingHost host(std::move(keys.keys), clock);
+  CheckedRun run;
+  run.exitStatus = RunProgram(host);
+  BindHost(nullptr);
+  std::filesystem::current_path(home);
+  run.console = host.console();
+  run.menus = host.menus;
+  run.refusals = host.refusals;
+  ExpectWrittenSaveRestores(dir / "Zenos.sav", planted);
+  return run;
+}
+
 TEST(Robustness, RandomKeyScriptsEndCleanlyWithTheInvariantsHolding) {
   // New games of 2 to 4 players; a won war whose weak sectors rebel; and a
   // war about to end in two eliminations and the victory.
   enum Start { kNewGame, kWonWar, kLastBattles };
   constexpr int kRuns = 24;
   constexpr int kKeysPerRun = 4000;
+  int menus = 0;
   for (uint32_t seed = 1; seed <= kRuns; ++seed) {
     const Start start = static_cast<Start>(seed % 3);
     const bool sound = seed % 4 == 0;
@@ -195,14 +253,15 @@ TEST(Robustness, RandomKeyScriptsEndCleanlyWithTheInvariantsHolding) {
       plan = RunFrom(state, script.Keys(kKeysPerRun), sound);
     }
     plan.clock = "1" + std::to_string(seed % 10) + ":30:00.00";
-    auto run = RunGame(plan);
+    const CheckedRun run = RunChecked(plan);
     EXPECT_EQ(run.exitStatus, 0);
-    EXPECT_EQ(run.errors, "");
-    EXPECT_TRUE(run.console.empty() || run.console == "Thanks for Playing ZENOSPHERE!\n")
-        << run.console;
-    ASSERT_EQ(run.state.size(), kSaveRecordSize);
-    ExpectInvariants(run.Save());
+    EXPECT_TRUE(run.console.empty() ||
+                run.console == std::vector<std::string>{"Thanks for Playing ZENOSPHERE!"});
+    EXPECT_EQ(run.refusals, std::vector<std::string>{}) << "states the restore would refuse";
+    menus += run.menus;
+    ExpectInvariants(DecodeSaveRecord(EncodeSaveRecord(Game)));
   }
+  EXPECT_GT(menus, kRuns * 10) << "the runs get through turns";
 }
 
 }  // namespace

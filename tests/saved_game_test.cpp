@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include "support/headless_run.h"
 
@@ -10,6 +12,7 @@ namespace zeno {
 namespace {
 
 using testing::RunGame;
+using testing::ScratchDir;
 using Messages = std::vector<std::string>;
 
 const std::string kMenu =
@@ -43,6 +46,60 @@ TEST(SavedGame, SaveWritesTheStateAndAsksToQuit) {
   EXPECT_TRUE(file == Bytes(run.state));
   EXPECT_EQ(file[14], 0) << "saved in the game-phase menu, no player current";
   EXPECT_FALSE(std::filesystem::exists(run.dir / "Zenos.sav.tmp"));
+}
+
+// Whatever is left under the temporary name is replaced, never written
+// through: a link to a file elsewhere, a dangling link, or the remains of a
+// save that was cut off.
+TEST(SavedGame, SaveReplacesWhateverLiesUnderTheTemporaryName) {
+  const std::filesystem::path outside = ScratchDir("outside") / "precious.txt";
+  struct Case {
+    const char* name;
+    std::function<void(const std::filesystem::path& temp)> plant;
+  };
+  const Case cases[] = {
+      {"link to a file outside",
+       [&](const auto& temp) {
+         std::ofstream(outside) << "precious";
+         std::filesystem::create_symlink(outside, temp);
+       }},
+      {"dangling link",
+       [&](const auto& temp) {
+         std::filesystem::create_symlink(outside.parent_path() / "nowhere", temp);
+       }},
+      {"stale file", [](const auto& temp) { std::ofstream(temp) << "half a save"; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto run = RunGame({.keys = "xNN3" + kTwoTurns + "SkN",
+                        .prepare = [&](const auto& dir) { c.plant(dir / "Zenos.sav.tmp"); }});
+    ASSERT_GE(run.messages.size(), 3u);
+    EXPECT_EQ(run.messages[run.messages.size() - 3], "GAME HAS BEEN SAVED");
+    EXPECT_TRUE(
+        std::filesystem::is_regular_file(std::filesystem::symlink_status(run.dir / "Zenos.sav")));
+    EXPECT_TRUE(run.File("Zenos.sav") == Bytes(run.state));
+    EXPECT_FALSE(
+        std::filesystem::exists(std::filesystem::symlink_status(run.dir / "Zenos.sav.tmp")));
+  }
+  std::ifstream in(outside);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "precious");
+}
+
+TEST(SavedGame, SaveKeepsTheOldFilesPermissions) {
+  using std::filesystem::perms;
+  const std::string old = SavedThreePlayerGame();
+  for (perms mode : {perms::owner_read, perms::owner_read | perms::owner_write | perms::group_read,
+                     perms::owner_read | perms::owner_write | perms::group_read |
+                         perms::group_write | perms::others_read | perms::others_write}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    auto run =
+        RunGame({.keys = "xNN2SkN", .files = {{"Zenos.sav", old}}, .prepare = [&](const auto& dir) {
+                   std::filesystem::permissions(dir / "Zenos.sav", mode);
+                 }});
+    EXPECT_EQ(run.messages[run.messages.size() - 3], "GAME HAS BEEN SAVED");
+    EXPECT_TRUE(run.File("Zenos.sav") == Bytes(run.state)) << "the new game is saved";
+    EXPECT_EQ(std::filesystem::status(run.dir / "Zenos.sav").permissions(), mode);
+  }
 }
 
 TEST(SavedGame, RestoreThenSaveGivesTheSameBytes) {
@@ -165,15 +222,6 @@ TEST(SavedGame, FilesOutsideTheRulesAreRefusedBeforeAnythingChanges) {
     EXPECT_EQ(after.Ships, before.Ships);
     EXPECT_TRUE(run.File("Zenos.sav") == bad);
   }
-  // A ship in flight without an origin is drawn with a blank origin box.
-  std::string noOrigin = good;
-  noOrigin[ShipOffset(1, 1) + 20] = 3;  // WarpTurn
-  noOrigin[ShipOffset(1, 1) + 15] = 2, noOrigin[ShipOffset(1, 1) + 16] = 2,
-                              noOrigin[ShipOffset(1, 1) + 17] = 2;  // Destination 222
-  auto flying = RunGame({.keys = "xNY", .files = {{"Zenos.sav", noOrigin}}});
-  EXPECT_EQ(flying.exitStatus, 0);
-  EXPECT_EQ(flying.Save().Ships[1][1].WarpTurn, 3);
-
   // Ship records of players not in play may hold anything.
   std::string loose = good;
   loose[ShipOffset(4, 2) + 19] = 'q';

@@ -124,17 +124,47 @@ TEST_F(GraphicsTextTest, CentredTextSitsHalfItsWidthLeftOfTheLeftAlignedOne) {
 }
 
 TEST_F(GraphicsTextTest, BitmapCellsAreEightTimesTheStepAndCentred) {
+  // The ink of "#" as its glyph's rows and columns place it in the cell.
+  const BitmapGlyph& glyph = kBitmapGlyphs['#'];
+  Rows cell;
+  for (int r = 0; r < 8; ++r)
+    for (int c = 0; c < 8; ++c)
+      if (glyph[r] & (0x80 >> c)) {
+        cell.top = std::min(cell.top, r);
+        cell.bottom = std::max(cell.bottom, r);
+        cell.left = std::min(cell.left, c);
+        cell.right = std::max(cell.right, c);
+      }
   for (int step : {1, 2, 3}) {
     SCOPED_TRACE(step);
     ClearScreen();
     SetTextStyle(TextFont::Bitmap, step);
-    DrawText(40, 100, "\xDB");  // full block
+    DrawText(40, 100, "#");
     const Rows ink = InkExtent();
-    EXPECT_EQ(ink.top, 100 - 4 * step);
-    EXPECT_EQ(ink.bottom, 100 + 4 * step - 1);
-    EXPECT_EQ(ink.left, 40);
-    EXPECT_EQ(ink.right, 40 + 8 * step - 1);
+    EXPECT_EQ(ink.top, 100 - 4 * step + cell.top * step);
+    EXPECT_EQ(ink.bottom, 100 - 4 * step + (cell.bottom + 1) * step - 1);
+    EXPECT_EQ(ink.left, 40 + cell.left * step);
+    EXPECT_EQ(ink.right, 40 + (cell.right + 1) * step - 1);
     EXPECT_EQ(TextWidth("12345"), 5 * 8 * step);
+  }
+}
+
+// Whatever a text holds, the screen shows only printable characters: every
+// other byte, control codes and code page 437's pictures alike, is a "?".
+TEST_F(GraphicsTextTest, BytesThatAreNotPrintableShowAsQuestionMarks) {
+  const std::string raw = std::string("A\x1b[2J\r\n\f") + '\0' + "\x7f\xdb~ ";
+  const std::string shown = "A?[2J??????~ ";
+  ASSERT_EQ(raw.size(), shown.size());
+  for (TextFont font : {TextFont::Bitmap, TextFont::Small, TextFont::SansSerif}) {
+    SCOPED_TRACE(static_cast<int>(font));
+    SetTextStyle(font, 2);
+    ClearScreen();
+    DrawText(20, 100, shown);
+    const auto expected = TheScreen().pixels;
+    ClearScreen();
+    DrawText(20, 100, raw);
+    EXPECT_TRUE(TheScreen().pixels == expected);
+    EXPECT_EQ(TextWidth(raw), TextWidth(shown));
   }
 }
 

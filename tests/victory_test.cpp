@@ -163,6 +163,9 @@ TEST_F(Elimination, VictoryComesBackInEveryLaterLandingPhase) {
 TEST(EliminationRun, EliminatedPlayerIsSkippedLaterInTheSameTurn) {
   GameState g = HomeAssault(3, 1, 2);
   g.TurnNumber = 4;  // "D" at the game-phase menu starts turn 5
+  // Warp turns as voyages of three and seven steps have them when saved.
+  g.Ships[1][1].WarpTurn = 2;
+  g.Ships[2][2].WarpTurn = 3;
   // Menu "D"; player 1: production, launch, landing with two messages and
   // the menu; then player 3's production menu, where the keys run out.
   auto run = RunGame(RunFrom(g, "DDDkkD"));

@@ -1,6 +1,7 @@
 #include "ui/message_line.h"
 
 #include "core/game_state.h"
+#include "core/printable.h"
 #include "platform/platform.h"
 #include "ui/colours.h"
 #include "ui/graphics.h"
@@ -19,7 +20,7 @@ void ShowMessage(std::string_view text) {
   SetTextRatio(1, 1, 4, 3);
   DrawText(318, 467, text);
   SetTextRatio(1, 1, 1, 1);
-  NoteMessageShown(text);
+  NoteMessageShown(PrintableText(text));  // the text as it shows
 }
 
 void ShowMessageAndWait(std::string_view text) {

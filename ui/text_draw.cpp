@@ -10,6 +10,7 @@
 #include <array>
 #include <vector>
 
+#include "core/printable.h"
 #include "platform/screen.h"
 #include "ui/fonts.h"
 #include "ui/graphics.h"
@@ -68,8 +69,8 @@ StrokeScale CurrentStrokeScale() {
 }
 
 const StrokeGlyph& GlyphOf(const StrokeFont& font, char ch) {
-  const int index = static_cast<uint8_t>(ch) - kFirstStrokeChar;
-  // Characters the stroked fonts lack are drawn as blanks.
+  // Only printable characters are drawn; any other byte shows as "?".
+  const int index = static_cast<uint8_t>(PrintableChar(ch)) - kFirstStrokeChar;
   return font.glyphs[(index >= 0 && index < font.glyphCount) ? index : 0];
 }
 
@@ -239,13 +240,14 @@ void DrawStrokeText(int x, int y, std::string_view text, uint8_t colour) {
   }
 }
 
-// Only the set bits are drawn; the background shows through.
+// Only the set bits are drawn; the background shows through. Bytes that are
+// not printable show as "?", like in the stroked fonts.
 void DrawBitmapText(int x, int y, std::string_view text, uint8_t colour) {
   const int size = BitmapSize();
   const int top = y - 4 * size;
   int left = x;
   for (char ch : text) {
-    const BitmapGlyph& glyph = kBitmapGlyphs[static_cast<uint8_t>(ch)];
+    const BitmapGlyph& glyph = kBitmapGlyphs[static_cast<uint8_t>(PrintableChar(ch))];
     for (int r = 0; r < 8; ++r) {
       for (int c = 0; c < 8; ++c) {
         if (!(glyph[r] & (0x80 >> c))) continue;

@@ -50,6 +50,17 @@ class ScratchCleanup : public ::testing::Environment {
 
 }  // namespace
 
+void ExpectWrittenSaveRestores(const std::filesystem::path& path, const std::string& planted) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return;
+  const std::string saved = ReadFile(path);
+  if (saved == planted) return;  // not written by the run
+  SaveRecord record{};
+  ASSERT_EQ(saved.size(), record.size()) << path;
+  std::copy(saved.begin(), saved.end(), record.begin());
+  EXPECT_EQ(CheckSavedGame(DecodeSaveRecord(record)), "") << "the run saved a game it would refuse";
+}
+
 std::filesystem::path ScratchDir(const std::string& tag) {
   static int counter = 0;
   const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -79,6 +90,8 @@ HeadlessRun RunGame(const RunSpec& request) {
   for (const auto& [name, contents] : request.files) WriteFile(run.dir / name, contents);
   for (const std::string& name : request.directories)
     std::filesystem::create_directories(run.dir / name);
+  if (request.prepare) request.prepare(run.dir);
+  const std::string plantedSave = ReadFile(run.dir / "Zenos.sav");
 
   std::vector<std::string> args = {ZENO_HEADLESS_EXE, "--keys",      request.keys,
                                    "--clock",         request.clock, "--trace",
@@ -110,6 +123,7 @@ HeadlessRun RunGame(const RunSpec& request) {
   }
   std::string state = ReadFile(run.dir / "state.bin");
   run.state.assign(state.begin(), state.end());
+  ExpectWrittenSaveRestores(run.dir / "Zenos.sav", plantedSave);
   return run;
 }
 

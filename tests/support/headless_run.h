@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,10 +34,17 @@ struct RunSpec {
   std::vector<std::pair<std::string, std::string>> files;
   // Directories to make there first (a directory where a file should go makes its writes fail).
   std::vector<std::string> directories;
+  // Anything else to set up in the run directory (links, modes) before the run.
+  std::function<void(const std::filesystem::path& dir)> prepare;
 };
 
-// A fresh directory under the test's temp folder for each call.
+// A fresh directory under the test's temp folder for each call. A saved game
+// that the run writes must pass the restore's check.
 HeadlessRun RunGame(const RunSpec& request);
+
+// A saved game at `path` that differs from what the test `planted` there
+// was written by the program: it must pass the restore's check.
+void ExpectWrittenSaveRestores(const std::filesystem::path& path, const std::string& planted);
 
 // A scratch directory unique to the running test.
 std::filesystem::path ScratchDir(const std::string& tag);
