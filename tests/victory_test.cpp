@@ -2,13 +2,13 @@
 // sectors, the last race alive is proclaimed, again in every later landing
 // phase; and a whole two-player game played from the set-up to its victory.
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <algorithm>
 
 #include "arrival_fixture.h"
 #include "game/elimination.h"
 #include "game/landing.h"
+#include "host/png_writer.h"
 #include "platform/screen.h"
 #include "ui/colours.h"
 #include "ui/galaxy_map.h"
@@ -177,26 +177,9 @@ TEST(EliminationRun, EliminatedPlayerIsSkippedLaterInTheSameTurn) {
 
 // --- A whole game -----------------------------------------------------------
 
-struct Png {
-  int width = 0, height = 0;
-  std::vector<uint8_t> rgb;
-  uint32_t At(int x, int y) const {
-    const uint8_t* p = &rgb[3 * (static_cast<size_t>(y) * width + x)];
-    return uint32_t{p[0]} << 16 | uint32_t{p[1]} << 8 | p[2];
-  }
-};
-
-Png ReadPng(const std::string& path) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  Png out;
-  if (!png_image_begin_read_from_file(&image, path.c_str())) return out;
-  image.format = PNG_FORMAT_RGB;
-  out.rgb.resize(PNG_IMAGE_SIZE(image));
-  if (!png_image_finish_read(&image, nullptr, out.rgb.data(), 0, nullptr)) return {};
-  out.width = static_cast<int>(image.width);
-  out.height = static_cast<int>(image.height);
-  return out;
+// The colour of a pixel of a screenshot.
+uint32_t At(const RgbImage& shot, int x, int y) {
+  return shot.pixels[static_cast<size_t>(y) * shot.width + x];
 }
 
 // The game screen's colour of a palette index (0 and 7 exchanged).
@@ -250,18 +233,19 @@ TEST(WholeGame, TwoPlayersFromNewGameToVictory) {
       for (int l = 1; l <= kLevels; ++l) EXPECT_EQ(save.Sectors[r][c][l].Owner, 't');
 
   // The last picture: every sector in the Terran colour, the Terran message strip.
-  const Png shot = ReadPng((run.dir / "victory.png").string());
+  RgbImage shot;
+  ASSERT_TRUE(ReadPng((run.dir / "victory.png").string(), shot));
   ASSERT_EQ(shot.width, kScreenWidth);
   ASSERT_EQ(shot.height, kScreenHeight);
   for (int r = 1; r <= kRows; ++r)
     for (int c = 1; c <= kColumns; ++c)
       for (int l = 1; l <= kLevels; ++l) {
         const ScreenPoint p = SectorScreenPos(MakeCoord(r, c, l));
-        EXPECT_EQ(shot.At(p.x, p.y), ScreenColour(MapColour('t'))) << r << c << l;
+        EXPECT_EQ(At(shot, p.x, p.y), ScreenColour(MapColour('t'))) << r << c << l;
       }
-  EXPECT_EQ(shot.At(10, 463), ScreenColour(DarkRaceColour(1)));
+  EXPECT_EQ(At(shot, 10, 463), ScreenColour(DarkRaceColour(1)));
   int white = 0;
-  for (int x = 7; x <= 630; ++x) white += shot.At(x, 467) == ScreenColour(kWhite);
+  for (int x = 7; x <= 630; ++x) white += At(shot, x, 467) == ScreenColour(kWhite);
   EXPECT_GT(white, 100) << "the victory message spans the strip";
 }
 
