@@ -14,6 +14,7 @@
 #include <string>
 
 #include "host/sdl_speaker.h"
+#include "host/window_options.h"
 #include "platform/host.h"
 #include "ui/render.h"
 
@@ -22,6 +23,7 @@ namespace zeno {
 class SdlHost final : public Host {
  public:
   SdlHost() = default;
+  explicit SdlHost(const WindowOptions& window) : windowOptions_(window) {}
   SdlHost(const SdlHost&) = delete;
   SdlHost& operator=(const SdlHost&) = delete;
   ~SdlHost() override;
@@ -74,6 +76,7 @@ class SdlHost final : public Host {
   // millisecond gather here and are slept off together.
   uint64_t clockUs_ = 0;
   SdlSpeaker speaker_;
+  WindowOptions windowOptions_;  // how the window starts
 };
 
 }  // namespace zeno
