@@ -56,10 +56,10 @@ start_x_server() {
   export DISPLAY=":$number"
 }
 
-# start_game EXE: starts the game in the server and waits for its window to
-# show and take the keyboard. The caller sets the SDL drivers it wants.
+# start_game EXE [ARG...]: starts the game in the server and waits for its
+# window to show and take the keyboard. The caller sets the SDL drivers it wants.
 start_game() {
-  (cd "$work" && exec "$1" >"$work/game.out" 2>&1) &
+  (cd "$work" && exec "$@" >"$work/game.out" 2>&1) &
   game_pid=$!
   game_window=$(timeout 60 xdotool search --sync --onlyvisible --name '^ZENOSPHERE$' | head -n 1)
   [[ -n $game_window ]] || fail "the game's window did not appear: $(cat "$work/game.out")"
