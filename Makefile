@@ -4,15 +4,17 @@
 PACKAGES := build-essential cmake pkg-config libsdl2-dev libpng-dev hershey-fonts-data \
             console-setup-linux googletest libgtest-dev libbenchmark-dev clang \
             libclang-rt-14-dev libx11-dev xvfb xdotool x11-utils xfonts-base libfaketime sox \
-            ccache
+            ccache desktop-file-utils appstream lintian devscripts fakeroot dpkg-dev file man-db
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS ?= $(shell nproc)
 
 BUILD := build
 ASAN_BUILD := build-asan
 FUZZ_BUILD := build-fuzz
+DEB_BUILD := build-deb
 
-.PHONY: all deps build build-asan play test test-release test-asan test-fuzz bench format clean
+.PHONY: all deps build build-asan play install deb test test-release test-asan test-fuzz \
+        test-package bench format clean
 
 all: build
 
@@ -62,7 +64,25 @@ test-fuzz: deps $(FUZZ_BUILD)/CMakeCache.txt
 	  grep -E '(Test +#|seeds:|Done [0-9]+ runs|restored|tests passed)' fuzz.log; \
 	  [ $$status -eq 0 ] || tail -n 60 fuzz.log; exit $$status; }
 
-test: test-release test-asan test-fuzz
+# The Debian package: an optimised build (-O2) without the tests, laid out for /usr
+# with the game in /usr/games, packed by CPack.
+$(DEB_BUILD)/CMakeCache.txt:
+	cmake -S . -B $(DEB_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZENO_TESTS=OFF -DZENO_PACKAGE=ON \
+	  -DCMAKE_INSTALL_PREFIX=/usr
+
+deb: deps $(DEB_BUILD)/CMakeCache.txt
+	cmake --build $(DEB_BUILD) -j $(JOBS)
+	cd $(DEB_BUILD) && cpack -G DEB
+
+# The package unpacked and checked (validators, lintian, hardening-check).
+test-package: deb
+	cd $(DEB_BUILD) && ctest --output-on-failure
+
+# The game under /usr/local (bin/, share/), stripped; DESTDIR=... stages it.
+install: build
+	cmake --install $(BUILD) --strip
+
+test: test-release test-asan test-fuzz test-package
 
 bench: build
 	$(BUILD)/zeno_bench
@@ -71,4 +91,4 @@ format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(DEB_BUILD)

@@ -4,17 +4,12 @@
 #include <vector>
 
 #include "host/headless_runner.h"
+#include "host/runner_options.h"
 
 int main(int argc, char** argv) {
-  std::vector<std::string> args(argv + 1, argv + argc);
   zeno::RunnerOptions options;
-  std::string error;
-  if (!zeno::ParseRunnerArgs(args, options, error)) {
-    std::cerr
-        << "zenosphere-headless: " << error << "\n"
-        << "usage: zenosphere-headless [--keys TEXT] [--keys-file FILE] [--clock HH:MM:SS.cc]\n"
-           "         [--screenshot FILE] [--speaker-log FILE] [--state-out FILE] [--trace FILE]\n";
-    return 2;
-  }
+  if (const std::optional<int> stop = zeno::ParseRunnerCommandLine(
+          std::vector<std::string>(argv + 1, argv + argc), options, std::cout, std::cerr))
+    return *stop;
   return zeno::RunHeadless(options);
 }

@@ -21,15 +21,6 @@ namespace zeno {
 
 namespace {
 
-bool ReadWholeFile(const std::string& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  out = buffer.str();
-  return true;
-}
-
 // errno after a failed call, which a library may have left at 0.
 int ErrorNumber() {
   return errno != 0 ? errno : EIO;
@@ -118,47 +109,6 @@ bool ParseClock(const std::string& text, uint32_t& hundredths) {
   const unsigned h = field(0), m = field(3), s = field(6), c = field(9);
   if (h > 23 || m > 59 || s > 59) return false;
   hundredths = ((h * 60 + m) * 60 + s) * 100 + c;
-  return true;
-}
-
-bool ParseRunnerArgs(const std::vector<std::string>& args, RunnerOptions& options,
-                     std::string& error) {
-  std::string keysText, keysFile;
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& flag = args[i];
-    if (i + 1 >= args.size()) {
-      error = "missing value after " + flag;
-      return false;
-    }
-    const std::string& value = args[++i];
-    if (flag == "--keys") {
-      keysText += value;
-    } else if (flag == "--keys-file") {
-      std::string contents;
-      if (!ReadWholeFile(value, contents)) {
-        error = "cannot read key file " + value;
-        return false;
-      }
-      keysFile += contents;
-    } else if (flag == "--clock") {
-      if (!ParseClock(value, options.clockHundredths)) {
-        error = "bad --clock " + value + " (want HH:MM:SS.cc)";
-        return false;
-      }
-    } else if (flag == "--screenshot") {
-      options.screenshot = value;
-    } else if (flag == "--speaker-log") {
-      options.speakerLog = value;
-    } else if (flag == "--state-out") {
-      options.stateOut = value;
-    } else if (flag == "--trace") {
-      options.trace = value;
-    } else {
-      error = "unknown option " + flag;
-      return false;
-    }
-  }
-  options.keys = keysFile + keysText;  // the file first, then the text
   return true;
 }
 

@@ -16,9 +16,6 @@ struct RunnerOptions {
   std::string trace;       // "MS KEY code" and "MS MSG text" lines
 };
 
-// Parses the command line; on failure gives false with a message.
-bool ParseRunnerArgs(const std::vector<std::string>& args, RunnerOptions& options,
-                     std::string& error);
 // Parses "HH:MM:SS.cc" into hundredths since midnight.
 bool ParseClock(const std::string& text, uint32_t& hundredths);
 

@@ -38,8 +38,6 @@ constexpr int kIdlePollsBeforeResting = 1000;
 // The keyboard buffer: keys typed while it is full are dropped, so a held key
 // cannot pile up repeats while the game is busy.
 constexpr size_t kKeyBufferSize = 64;
-// Room left for the window's frame when choosing the windowed size.
-constexpr int kWindowFrameAllowance = 64;
 // Pixels a side of the window's icon.
 constexpr int kIconSize = 64;
 
@@ -123,6 +121,14 @@ bool TextInputFollows() {
          next.type == SDL_TEXTINPUT;
 }
 
+// The scale of a window asked for on the command line; without a scale, the
+// largest that fits the first display.
+int StartingWindowScale(const WindowOptions& options) {
+  SDL_Rect usable{0, 0, kScreenWidth, kScreenHeight};
+  SDL_GetDisplayUsableBounds(0, &usable);
+  return WindowScale(options, usable.w, usable.h);
+}
+
 }  // namespace
 
 SdlHost::~SdlHost() {
@@ -165,7 +171,13 @@ std::optional<std::string> SdlHost::BringUpDisplay() {
     desktop.w = kScreenWidth;
     desktop.h = kScreenHeight;
   }
-  const Uint32 flags = SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_RESIZABLE;
+  Uint32 flags = SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_RESIZABLE;
+  if (windowOptions_.windowed) {
+    flags = SDL_WINDOW_RESIZABLE;
+    const int scale = StartingWindowScale(windowOptions_);
+    desktop.w = kScreenWidth * scale;
+    desktop.h = kScreenHeight * scale;
+  }
   if (FirstRendererUsesOpenGl()) {
     window_ = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                desktop.w, desktop.h, flags | SDL_WINDOW_OPENGL);
@@ -190,7 +202,7 @@ std::optional<std::string> SdlHost::BringUpDisplay() {
     TearDownDisplay();
     return error;
   }
-  SDL_ShowCursor(SDL_DISABLE);
+  SDL_ShowCursor(windowOptions_.windowed ? SDL_ENABLE : SDL_DISABLE);
   SDL_StartTextInput();
   return std::nullopt;
 }
@@ -342,12 +354,11 @@ void SdlHost::ToggleFullScreen() {
   const bool fullScreen = (flags & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
   if (fullScreen) {
     SDL_SetWindowFullscreen(window_, 0);
-    // A window at the largest whole scale that leaves room for its frame.
+    // A window at the scale asked for, else the largest whole one that fits.
     int scale = 1;
     SDL_Rect usable{};
     if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window_), &usable) == 0) {
-      scale = std::max(
-          1, std::min(usable.w / kScreenWidth, (usable.h - kWindowFrameAllowance) / kScreenHeight));
+      scale = WindowScale(windowOptions_, usable.w, usable.h);
     }
     SDL_SetWindowSize(window_, kScreenWidth * scale, kScreenHeight * scale);
     SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);

@@ -21,6 +21,7 @@
 #include <string>
 
 #include "host/sdl_speaker.h"
+#include "host/window_options.h"
 #include "platform/host.h"
 #include "ui/render.h"
 
@@ -29,6 +30,7 @@ namespace zeno {
 class SdlHost final : public Host {
  public:
   SdlHost() = default;
+  explicit SdlHost(const WindowOptions& window) : windowOptions_(window) {}
   SdlHost(const SdlHost&) = delete;
   SdlHost& operator=(const SdlHost&) = delete;
   ~SdlHost() override;
@@ -102,6 +104,7 @@ class SdlHost final : public Host {
   // millisecond gather here and are slept off together.
   uint64_t clockUs_ = 0;
   SdlSpeaker speaker_;
+  WindowOptions windowOptions_;  // how the window starts
 };
 
 }  // namespace zeno

@@ -11,27 +11,22 @@
 // could not be used.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <png.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "host/png_writer.h"
+
 namespace {
 
-// 8-bit RGB pixels, row by row.
-struct Picture {
-  int width = 0;
-  int height = 0;
-  std::vector<uint8_t> rgb;
-};
+using zeno::RgbImage;
 
-std::optional<Picture> Capture() {
+std::optional<RgbImage> Capture() {
   Display* display = XOpenDisplay(nullptr);
   if (display == nullptr) return std::nullopt;
   const Window root = DefaultRootWindow(display);
@@ -45,20 +40,20 @@ std::optional<Picture> Capture() {
   }
   // Where each colour sits in a pixel value, from the image's own masks.
   auto channel = [](unsigned long pixel, unsigned long mask) {
-    if (mask == 0) return uint8_t{0};
+    if (mask == 0) return uint32_t{0};
     int shift = 0;
     while (((mask >> shift) & 1) == 0) ++shift;
     const unsigned long top = mask >> shift;
-    return static_cast<uint8_t>(((pixel & mask) >> shift) * 255 / top);
+    return static_cast<uint32_t>(((pixel & mask) >> shift) * 255 / top);
   };
-  Picture picture{attributes.width, attributes.height, {}};
-  picture.rgb.reserve(static_cast<size_t>(picture.width) * picture.height * 3);
+  RgbImage picture{attributes.width, attributes.height, {}};
+  picture.pixels.reserve(static_cast<size_t>(picture.width) * picture.height);
   for (int y = 0; y < picture.height; ++y) {
     for (int x = 0; x < picture.width; ++x) {
       const unsigned long pixel = XGetPixel(image, x, y);
-      picture.rgb.push_back(channel(pixel, image->red_mask));
-      picture.rgb.push_back(channel(pixel, image->green_mask));
-      picture.rgb.push_back(channel(pixel, image->blue_mask));
+      picture.pixels.push_back(channel(pixel, image->red_mask) << 16 |
+                               channel(pixel, image->green_mask) << 8 |
+                               channel(pixel, image->blue_mask));
     }
   }
   XDestroyImage(image);
@@ -66,44 +61,21 @@ std::optional<Picture> Capture() {
   return picture;
 }
 
-std::optional<Picture> Load(const char* path) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (png_image_begin_read_from_file(&image, path) == 0) return std::nullopt;
-  image.format = PNG_FORMAT_RGB;
-  Picture picture{static_cast<int>(image.width), static_cast<int>(image.height), {}};
-  picture.rgb.resize(PNG_IMAGE_SIZE(image));
-  if (png_image_finish_read(&image, nullptr, picture.rgb.data(), 0, nullptr) == 0)
-    return std::nullopt;
-  return picture;
-}
-
-bool Save(const Picture& picture, const char* path) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  image.width = static_cast<png_uint_32>(picture.width);
-  image.height = static_cast<png_uint_32>(picture.height);
-  image.format = PNG_FORMAT_RGB;
-  return png_image_write_to_file(&image, path, 0, picture.rgb.data(), 0, nullptr) != 0;
-}
-
 // Counts the pixels of the screen that differ from `shot` at (atX, atY) on
 // black, and tells the first of them.
-long Compare(const Picture& screen, const Picture& shot, int atX, int atY) {
+long Compare(const RgbImage& screen, const RgbImage& shot, int atX, int atY) {
   long differing = 0;
   for (int y = 0; y < screen.height; ++y) {
     for (int x = 0; x < screen.width; ++x) {
-      const uint8_t* got = &screen.rgb[(static_cast<size_t>(y) * screen.width + x) * 3];
-      static constexpr uint8_t kBlack[3] = {0, 0, 0};
-      const uint8_t* want = kBlack;
+      const uint32_t got = screen.pixels[static_cast<size_t>(y) * screen.width + x];
+      uint32_t want = 0;  // black
       const int sx = x - atX;
       const int sy = y - atY;
       if (sx >= 0 && sy >= 0 && sx < shot.width && sy < shot.height)
-        want = &shot.rgb[(static_cast<size_t>(sy) * shot.width + sx) * 3];
-      if (std::memcmp(got, want, 3) == 0) continue;
+        want = shot.pixels[static_cast<size_t>(sy) * shot.width + sx];
+      if (got == want) continue;
       if (differing++ == 0) {
-        std::printf("first difference at (%d,%d): screen %02x%02x%02x, expected %02x%02x%02x\n", x,
-                    y, got[0], got[1], got[2], want[0], want[1], want[2]);
+        std::printf("first difference at (%d,%d): screen %06x, expected %06x\n", x, y, got, want);
       }
     }
   }
@@ -111,12 +83,11 @@ long Compare(const Picture& screen, const Picture& shot, int atX, int atY) {
 }
 
 // Prints the box around the pixels that are not black ("0,0 0x0" for none).
-void PrintBounds(const Picture& screen) {
+void PrintBounds(const RgbImage& screen) {
   int left = screen.width, top = screen.height, right = -1, bottom = -1;
   for (int y = 0; y < screen.height; ++y) {
     for (int x = 0; x < screen.width; ++x) {
-      const uint8_t* rgb = &screen.rgb[(static_cast<size_t>(y) * screen.width + x) * 3];
-      if (rgb[0] == 0 && rgb[1] == 0 && rgb[2] == 0) continue;
+      if (screen.pixels[static_cast<size_t>(y) * screen.width + x] == 0) continue;  // black
       left = std::min(left, x);
       right = std::max(right, x);
       top = std::min(top, y);
@@ -162,18 +133,18 @@ int main(int argc, char** argv) {
   }
   if (expect == nullptr && save == nullptr && !bounds) return Usage();
 
-  std::optional<Picture> shot;
-  if (expect != nullptr && !(shot = Load(expect))) {
+  std::optional<RgbImage> shot;
+  if (expect != nullptr && !zeno::ReadPng(expect, shot.emplace())) {
     std::fprintf(stderr, "cannot read %s\n", expect);
     return 2;
   }
-  const std::optional<Picture> screen = Capture();
+  const std::optional<RgbImage> screen = Capture();
   if (!screen) {
     std::fprintf(stderr, "cannot capture the screen of DISPLAY=%s\n",
                  std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "");
     return 2;
   }
-  if (save != nullptr && !Save(*screen, save)) {
+  if (save != nullptr && !zeno::WritePng(save, *screen)) {
     std::fprintf(stderr, "cannot write %s\n", save);
     return 2;
   }

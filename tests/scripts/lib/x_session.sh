@@ -63,10 +63,10 @@ start_x_server() {
   export DISPLAY=":$number"
 }
 
-# launch_game EXE: starts the game in the server, its output in game.out and
-# its errors in game.err. The caller sets the SDL drivers it wants.
+# launch_game EXE [ARG...]: starts the game in the server, its output in
+# game.out and its errors in game.err. The caller sets the SDL drivers it wants.
 launch_game() {
-  (cd "$work" && exec "$1" >"$work/game.out" 2>"$work/game.err") &
+  (cd "$work" && exec "$@" >"$work/game.out" 2>"$work/game.err") &
   game_pid=$!
   game_status=""
 }
@@ -78,9 +78,9 @@ find_game_window() {
   xdotool windowfocus "$game_window"
 }
 
-# start_game EXE: launch_game, then find_game_window.
+# start_game EXE [ARG...]: launch_game, then find_game_window.
 start_game() {
-  launch_game "$1"
+  launch_game "$@"
   find_game_window
 }
 

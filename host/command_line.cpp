@@ -1,0 +1,95 @@
+#include "host/command_line.h"
+
+#include <getopt.h>
+
+#include <string_view>
+
+#include "host/program_version.h"
+
+namespace zeno {
+
+namespace {
+
+// The options of `args` in the order given; false with a message for an
+// unknown option, a missing or unwanted value, or an argument that is not an
+// option.
+bool ReadOptions(const std::vector<std::string>& args, std::span<const OptionSpec> specs,
+                 std::vector<OptionUse>& uses, std::string& error) {
+  std::vector<option> table;
+  for (size_t i = 0; i < specs.size(); ++i)
+    table.push_back({specs[i].name, specs[i].takesValue ? required_argument : no_argument, nullptr,
+                     static_cast<int>(i) + 1});
+  table.push_back({nullptr, 0, nullptr, 0});
+
+  // getopt_long may permute argv, so it gets copies; argv[0] stands for the program.
+  std::vector<std::string> words{"program"};
+  words.insert(words.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  const int argc = static_cast<int>(words.size());
+
+  // "+": stop at the first argument that is not an option; ":": report a
+  // missing value apart from an unknown option. Errors are worded here.
+  opterr = 0;
+  optind = 0;  // a fresh scan, as glibc defines it
+  uses.clear();
+  for (;;) {
+    const int found = getopt_long(argc, argv.data(), "+:", table.data(), nullptr);
+    if (found == -1) break;
+    const std::string given = argv[optind - 1];
+    if (found == ':') {
+      error = "missing value after " + given;
+      return false;
+    }
+    if (found == '?') {
+      const bool longForm = given.starts_with("--");
+      if (longForm && optopt > 0)
+        error = "--" + std::string(specs[optopt - 1].name) + " takes no value";
+      else if (!longForm && optopt > 0)  // within a group of short options
+        error = "unknown option -" + std::string(1, static_cast<char>(optopt));
+      else
+        error = "unknown option " + given;
+      return false;
+    }
+    uses.push_back({static_cast<size_t>(found - 1), optarg != nullptr ? optarg : ""});
+  }
+  if (optind < argc) {
+    error = "unexpected argument " + std::string(argv[optind]);
+    return false;
+  }
+  return true;
+}
+
+int WrittenStatus(std::ostream& out) {
+  out.flush();
+  return out ? 0 : 1;
+}
+
+}  // namespace
+
+std::optional<int> ReadCommandLine(const CommandLine& line, const std::vector<std::string>& args,
+                                   const ApplyOption& apply, std::ostream& out, std::ostream& err) {
+  std::vector<OptionUse> uses;
+  std::string error;
+  if (ReadOptions(args, line.options, uses, error)) {
+    for (const OptionUse& use : uses) {
+      const std::string_view name = line.options[use.spec].name;
+      if (name == "help") {
+        out << line.usage << line.help;
+        return WrittenStatus(out);
+      }
+      if (name == "version") {
+        out << line.program << " " << kProgramVersion << "\n";
+        return WrittenStatus(out);
+      }
+      error = apply(use);
+      if (!error.empty()) break;
+    }
+  }
+  if (error.empty()) return std::nullopt;
+  err << line.program << ": " << error << "\n" << line.usage;
+  return 2;
+}
+
+}  // namespace zeno

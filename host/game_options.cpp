@@ -1,0 +1,59 @@
+#include "host/game_options.h"
+
+#include <array>
+#include <charconv>
+
+#include "host/command_line.h"
+
+namespace zeno {
+
+namespace {
+
+constexpr char kUsage[] = "usage: zenosphere [--window] [--scale N] [--help] [--version]\n";
+
+constexpr char kHelp[] =
+    "ZENOSPHERE, a turn-based space strategy game for two to four players.\n"
+    "\n"
+    "  --window     start in a window instead of full screen\n"
+    "  --scale N    start in a window of N times 640x480 pixels (N from 1 to 10)\n"
+    "  --help       show this help and stop\n"
+    "  --version    show the version and stop\n"
+    "\n"
+    "Alt+Enter switches between full screen and a window. The saved game\n"
+    "(Zenos.sav) and printed reports (Zenos.prn) are kept in the current directory.\n";
+
+enum Option : size_t { kWindow, kScale };
+constexpr std::array<OptionSpec, 4> kOptions{{
+    {"window", false},
+    {"scale", true},
+    {"help", false},
+    {"version", false},
+}};
+
+bool ParseScale(const std::string& text, int& scale) {
+  const char* end = text.data() + text.size();
+  int value = 0;
+  const auto [stop, problem] = std::from_chars(text.data(), end, value);
+  if (problem != std::errc() || stop != end || value < 1 || value > kMaxWindowScale) return false;
+  scale = value;
+  return true;
+}
+
+}  // namespace
+
+std::optional<int> ParseGameCommandLine(const std::vector<std::string>& args, WindowOptions& window,
+                                        std::ostream& out, std::ostream& err) {
+  const CommandLine line{"zenosphere", kUsage, kHelp, kOptions};
+  return ReadCommandLine(
+      line, args,
+      [&window](const OptionUse& use) -> std::string {
+        window.windowed = true;  // --window, or --scale
+        if (use.spec == kScale && !ParseScale(use.value, window.scale))
+          return "bad --scale " + use.value + " (want a whole number from 1 to " +
+                 std::to_string(kMaxWindowScale) + ")";
+        return "";
+      },
+      out, err);
+}
+
+}  // namespace zeno

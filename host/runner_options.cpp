@@ -1,0 +1,118 @@
+#include "host/runner_options.h"
+
+#include <array>
+#include <fstream>
+#include <sstream>
+
+#include "host/command_line.h"
+
+namespace zeno {
+
+namespace {
+
+constexpr char kUsage[] =
+    "usage: zenosphere-headless [--keys TEXT] [--keys-file FILE] [--clock HH:MM:SS.cc]\n"
+    "         [--screenshot FILE] [--speaker-log FILE] [--state-out FILE] [--trace FILE]\n"
+    "         [--help] [--version]\n";
+
+constexpr char kHelp[] =
+    "Runs ZENOSPHERE with no window and no sound device on a virtual clock, driven\n"
+    "by a key script, and writes what the run left when it ends.\n"
+    "\n"
+    "  --keys TEXT          keys to press (after those of --keys-file)\n"
+    "  --keys-file FILE     keys to press, read from FILE\n"
+    "  --clock HH:MM:SS.cc  the time of day at start (default 00:00:00.00)\n"
+    "  --screenshot FILE    a PNG of the screen at the end\n"
+    "  --speaker-log FILE   \"MS HZ\" for every tone started or silenced\n"
+    "  --state-out FILE     the game state as one saved-game record\n"
+    "  --trace FILE         \"MS KEY code\" and \"MS MSG text\" lines\n"
+    "  --help               show this help and stop\n"
+    "  --version            show the version and stop\n"
+    "\n"
+    "The run ends when the game wants a key and the script has none left.\n"
+    "Exit status: the game's, or 2 for a bad command line or key script.\n";
+
+enum Option : size_t {
+  kKeys,
+  kKeysFile,
+  kClock,
+  kScreenshot,
+  kSpeakerLog,
+  kStateOut,
+  kTrace,
+};
+constexpr std::array<OptionSpec, 9> kOptions{{
+    {"keys", true},
+    {"keys-file", true},
+    {"clock", true},
+    {"screenshot", true},
+    {"speaker-log", true},
+    {"state-out", true},
+    {"trace", true},
+    {"help", false},
+    {"version", false},
+}};
+
+bool ReadWholeFile(const std::string& path, std::string& out) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream buffer;
+  buffer << in.rdbuf();
+  out = buffer.str();
+  return true;
+}
+
+// The key script comes in two parts: the files', then the texts'.
+struct KeyParts {
+  std::string files, texts;
+};
+
+// Applies one option; gives a message if its value is refused.
+std::string Apply(const OptionUse& use, RunnerOptions& options, KeyParts& keys) {
+  const std::string& value = use.value;
+  switch (use.spec) {
+    case kKeys:
+      keys.texts += value;
+      break;
+    case kKeysFile: {
+      std::string contents;
+      if (!ReadWholeFile(value, contents)) return "cannot read key file " + value;
+      keys.files += contents;
+      break;
+    }
+    case kClock:
+      if (!ParseClock(value, options.clockHundredths))
+        return "bad --clock " + value + " (want HH:MM:SS.cc)";
+      break;
+    case kScreenshot:
+      options.screenshot = value;
+      break;
+    case kSpeakerLog:
+      options.speakerLog = value;
+      break;
+    case kStateOut:
+      options.stateOut = value;
+      break;
+    case kTrace:
+      options.trace = value;
+      break;
+    default:
+      break;
+  }
+  return "";
+}
+
+}  // namespace
+
+std::optional<int> ParseRunnerCommandLine(const std::vector<std::string>& args,
+                                          RunnerOptions& options, std::ostream& out,
+                                          std::ostream& err) {
+  const CommandLine line{"zenosphere-headless", kUsage, kHelp, kOptions};
+  KeyParts keys;
+  const std::optional<int> stop = ReadCommandLine(
+      line, args, [&](const OptionUse& use) { return Apply(use, options, keys); }, out, err);
+  if (!stop) options.keys = keys.files + keys.texts;
+  return stop;
+}
+
+}  // namespace zeno
