@@ -1,10 +1,11 @@
 // The game screen drawn whole, and the redraw after a restore, to compare with
 // a plain copy of the frame (BM_FrameCopy) in the same run: the counter
-// frame_copies is each redraw's cost in frame copies.
+// frame_copies is each redraw's cost in frame copies. Both are timed in the
+// thread's CPU time, so the ratio holds on a busy machine too.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstring>
+#include <ctime>
 
 #include "core/random.h"
 #include "core/save_record.h"
@@ -20,18 +21,23 @@
 namespace zeno {
 namespace {
 
+double ThreadSeconds() {
+  timespec now;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+}
+
 // Seconds per plain copy of the 640x480 frame, measured now.
 double FrameCopySeconds() {
   static std::array<uint8_t, kScreenWidth * kScreenHeight> target;
   constexpr int kCopies = 2000;
-  const auto started = std::chrono::steady_clock::now();
+  const double started = ThreadSeconds();
   for (int i = 0; i < kCopies; ++i) {
     std::memcpy(target.data(), TheScreen().pixels.data(), target.size());
     benchmark::DoNotOptimize(target.data());
     benchmark::ClobberMemory();
   }
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count() /
-         kCopies;
+  return (ThreadSeconds() - started) / kCopies;
 }
 
 // A four-player game a few turns in: ships in flight with cargo and gauges lit.
@@ -64,13 +70,12 @@ void MeasureRedraw(benchmark::State& state, Redraw redraw) {
   BindHost(&host);
   const SaveRecord record = FourPlayerGame();
   const double copy = FrameCopySeconds();
-  const auto started = std::chrono::steady_clock::now();
+  const double started = ThreadSeconds();
   for (auto _ : state) {
     redraw(record);
     benchmark::DoNotOptimize(TheScreen().pixels.data());
   }
-  const double spent =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  const double spent = ThreadSeconds() - started;
   state.counters["frame_copies"] = spent / static_cast<double>(state.iterations()) / copy;
   BindHost(nullptr);
 }
