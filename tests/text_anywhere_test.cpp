@@ -3,6 +3,7 @@
 // screen's edges or in another colour must match a fresh drawing exactly.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <utility>
@@ -98,6 +99,30 @@ TEST(TextAnywhereTest, EveryColourCoversTheSamePixels) {
     const Pixels white = Drawn(style, 150, 200, 15, 7);
     EXPECT_EQ(Drawn(style, 150, 200, 0, 5), white);
     EXPECT_EQ(Drawn(style, 150, 200, 9, 0), white);
+  }
+}
+
+// Near the limits of int a text lies wholly off the screen and draws nothing,
+// centred or not.
+TEST(TextAnywhereTest, FarOffTheScreenDrawsNothing) {
+  const std::pair<int, int> places[] = {{2147483600, 240},
+                                        {-2147483600, 240},
+                                        {300, 2147483600},
+                                        {300, -2147483600},
+                                        {2147483647, -2147483647}};
+  for (const Style& style : kStyles) {
+    SCOPED_TRACE(style.name);
+    for (HJustify justify : {HJustify::Left, HJustify::Centre}) {
+      OpenGraphicsScreen();
+      SetTextStyle(style.font, style.step);
+      if (style.step == 0)
+        SetTextRatio(style.ratio[0], style.ratio[1], style.ratio[2], style.ratio[3]);
+      SetTextJustify(justify);
+      SetColor(15);
+      for (const auto& [x, y] : places) DrawText(x, y, kText);
+      EXPECT_TRUE(std::all_of(TheScreen().pixels.begin(), TheScreen().pixels.end(),
+                              [](uint8_t p) { return p == 0; }));
+    }
   }
 }
 

@@ -369,10 +369,6 @@ void StrokeLine(const Canvas& canvas, int x1, int y1, int x2, int y2, uint8_t co
   Line(canvas, x1, y1, x2, y2, false, TieRule{true, pullX2, pullY2}, colour, WriteMode::Copy);
 }
 
-void PlainSpan(const Canvas& canvas, long long x1, long long x2, long long y, uint8_t colour) {
-  Block(canvas, x1, y, x2, y, colour, WriteMode::Copy);
-}
-
 void PlainBlock(int x1, int y1, int x2, int y2, uint8_t colour) {
   PlainBlock(ScreenCanvas(), x1, y1, x2, y2, colour);
 }
@@ -387,6 +383,7 @@ void PlainBlock(const Canvas& canvas, int x1, int y1, int x2, int y2, uint8_t co
   if (x1 > x2 || y1 > y2) return;
   // pixels between one row's end and the next's start
   const int gap = canvas.width - (x2 - x1 + 1);
+  // (the saved gaps must fit their store, which has a row for each of the screen's)
   if (gap > kMaxGap || y1 == y2 || canvas.height > kScreenHeight) {
     Block(canvas, x1, y1, x2, y2, colour, WriteMode::Copy);
     return;

@@ -32,8 +32,6 @@ void StrokeLine(const Canvas& canvas, int x1, int y1, int x2, int y2, uint8_t co
 // A solid block, corners inclusive, in any order.
 void PlainBlock(int x1, int y1, int x2, int y2, uint8_t colour);
 void PlainBlock(const Canvas& canvas, int x1, int y1, int x2, int y2, uint8_t colour);
-// Row y from x1 to x2 inclusive (x1 <= x2), clipped.
-void PlainSpan(const Canvas& canvas, long long x1, long long x2, long long y, uint8_t colour);
 
 // floor(p / q + 1/2) for q > 0: how the drawing code rounds to whole pixels.
 constexpr long long RoundDiv(long long p, long long q) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 namespace zeno {
 
@@ -140,16 +141,25 @@ void ShapeGlyph(const StrokeFace& face, const StrokeGlyph& glyph, GlyphShape& sh
   }
 }
 
+// Strokes and dots beyond the range of int are left out: they lie thousands
+// of screens away (and would otherwise wrap round onto the screen).
+bool InIntRange(long long v) {
+  return v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max();
+}
+
 void DrawGlyphShape(const Canvas& canvas, const GlyphShape& shape, long long x, long long y,
                     uint8_t colour) {
-  for (const GlyphShape::Stroke& s : shape.strokes)
-    StrokeLine(canvas, static_cast<int>(x + s.x1), static_cast<int>(y + s.y1),
-               static_cast<int>(x + s.x2), static_cast<int>(y + s.y2), colour,
-               2 * x + shape.centreX2, 2 * y + shape.centreY2);
+  for (const GlyphShape::Stroke& s : shape.strokes) {
+    const long long x1 = x + s.x1, y1 = y + s.y1, x2 = x + s.x2, y2 = y + s.y2;
+    if (!InIntRange(x1) || !InIntRange(y1) || !InIntRange(x2) || !InIntRange(y2)) continue;
+    StrokeLine(canvas, static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2),
+               static_cast<int>(y2), colour, 2 * x + shape.centreX2, 2 * y + shape.centreY2);
+  }
   for (const GlyphShape::Dot& d : shape.dots) {
-    const int dotX = static_cast<int>(x + d.x);
-    const int dotY = static_cast<int>(y + d.y);
-    PlainBlock(canvas, dotX, dotY, dotX, dotY, colour);
+    const long long dotX = x + d.x, dotY = y + d.y;
+    if (!InIntRange(dotX) || !InIntRange(dotY)) continue;
+    PlainBlock(canvas, static_cast<int>(dotX), static_cast<int>(dotY), static_cast<int>(dotX),
+               static_cast<int>(dotY), colour);
   }
 }
 

@@ -85,9 +85,10 @@ void DrawPixelGlyph(const Canvas& canvas, const PixelGlyph& glyph, long long lef
   for (int r = 0; r < kPixelFaceRows; ++r)
     for (size_t c = 0; c < glyph.rows[r].size(); ++c)
       if (glyph.rows[r][c] == '#') {
-        const int px = static_cast<int>(left + static_cast<long long>(c));
-        const int py = static_cast<int>(top + r);
-        PlainBlock(canvas, px, py, px, py, colour);
+        const long long px = left + static_cast<long long>(c), py = top + r;
+        if (px < 0 || px >= canvas.width || py < 0 || py >= canvas.height) continue;
+        PlainBlock(canvas, static_cast<int>(px), static_cast<int>(py), static_cast<int>(px),
+                   static_cast<int>(py), colour);
       }
 }
 
@@ -107,7 +108,7 @@ TextRows RowsCentredOn(int y, Fraction scaleY) {
 // The pixel face is a face of its own: its glyphs have one size.
 constexpr int kPixelFaceKind = 3;
 
-void DrawStrokeText(int x, int y, std::string_view text, uint8_t colour) {
+void DrawStrokeText(long long x, int y, std::string_view text, uint8_t colour) {
   const StrokeScale scale = CurrentStrokeScale();
   const TextRows rows = RowsCentredOn(y, scale.y);
   const StrokeFace face = {&scale.font, scale.x, rows.capHeight};
@@ -126,7 +127,7 @@ void DrawStrokeText(int x, int y, std::string_view text, uint8_t colour) {
       const long long cellWidth = x + Scaled(units, scale.x) - cellLeft;
       const long long width = static_cast<long long>(pixels->rows[0].size());
       const long long left = cellLeft + (cellWidth - width) / 2;
-      const int top = y - kPixelFaceRows / 2;
+      const long long top = static_cast<long long>(y) - kPixelFaceRows / 2;
       DrawGlyph({kPixelFaceKind, 0, 0, 0}, code, screen, left, top, colour,
                 [&](const Canvas& canvas, long long gx, long long gy, uint8_t ink, bool) {
                   DrawPixelGlyph(canvas, *pixels, gx, gy, ink);
@@ -149,33 +150,35 @@ void DrawStrokeText(int x, int y, std::string_view text, uint8_t colour) {
 }
 
 // One 8x8 bitmap glyph of `size`-pixel squares with its top left at (left, top).
-void DrawBitmapGlyph(const Canvas& canvas, const BitmapGlyph& glyph, int size, int left, int top,
-                     uint8_t colour) {
+void DrawBitmapGlyph(const Canvas& canvas, const BitmapGlyph& glyph, int size, long long left,
+                     long long top, uint8_t colour) {
   for (int r = 0; r < 8; ++r) {
     for (int c = 0; c < 8; ++c) {
       if (!(glyph[r] & (0x80 >> c))) continue;
-      const int px = left + c * size;
-      const int py = top + r * size;
-      PlainBlock(canvas, px, py, px + size - 1, py + size - 1, colour);
+      const long long px = left + c * size;
+      const long long py = top + r * size;
+      // A square off the canvas draws nothing (and may lie beyond int).
+      if (px >= canvas.width || py >= canvas.height || px + size <= 0 || py + size <= 0) continue;
+      PlainBlock(canvas, static_cast<int>(px), static_cast<int>(py),
+                 static_cast<int>(px + size - 1), static_cast<int>(py + size - 1), colour);
     }
   }
 }
 
 // Only the set bits are drawn; the background shows through.
-void DrawBitmapText(int x, int y, std::string_view text, uint8_t colour) {
+void DrawBitmapText(long long x, int y, std::string_view text, uint8_t colour) {
   const int size = BitmapSize();
-  const int top = y - 4 * size;
+  const long long top = static_cast<long long>(y) - 4 * size;
   const Canvas screen = ScreenCanvas();
   const bool small = 8 * size - 1 <= kGlyphReach;
-  int left = x;
+  long long left = x;
   for (char ch : text) {
     const uint8_t code = static_cast<uint8_t>(ch);
     const BitmapGlyph& glyph = kBitmapGlyphs[code];
     DrawGlyph({static_cast<int>(TextFont::Bitmap), size, 0, 0}, code, screen, left, top, colour,
               [&](const Canvas& canvas, long long gx, long long gy, uint8_t ink, bool withinReach) {
                 if (withinReach && !small) return false;
-                DrawBitmapGlyph(canvas, glyph, size, static_cast<int>(gx), static_cast<int>(gy),
-                                ink);
+                DrawBitmapGlyph(canvas, glyph, size, gx, gy, ink);
                 return true;
               });
     left += 8 * size;
@@ -232,7 +235,8 @@ int TextWidth(std::string_view text) {
 
 void DrawText(int x, int y, std::string_view text) {
   TheScreen().dirty = true;
-  const int left = style.justify == HJustify::Centre ? x - TextWidth(text) / 2 : x;
+  // In long long: a centred text may start left of the smallest int.
+  const long long left = style.justify == HJustify::Centre ? x - TextWidth(text) / 2LL : x;
   if (style.font == TextFont::Bitmap) {
     DrawBitmapText(left, y, text, GetColor());
   } else {
