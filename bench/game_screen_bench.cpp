@@ -1,14 +1,10 @@
-// The game screen drawn whole, and the redraw after a restore, to compare with
-// a plain copy of the frame (BM_FrameCopy) in the same run: the counter
-// frame_copies is each redraw's cost in frame copies. Both are timed in the
-// thread's CPU time, so the ratio holds on a busy machine too.
+// The game screen drawn whole, and the redraw after a restore; the counter
+// frame_copies is each redraw's cost in plain copies of the frame.
 #include <benchmark/benchmark.h>
-
-#include <cstring>
-#include <ctime>
 
 #include "core/random.h"
 #include "core/save_record.h"
+#include "frame_copies.h"
 #include "game/new_game.h"
 #include "host/headless_host.h"
 #include "persist/saved_game.h"
@@ -20,25 +16,6 @@
 
 namespace zeno {
 namespace {
-
-double ThreadSeconds() {
-  timespec now;
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
-}
-
-// Seconds per plain copy of the 640x480 frame, measured now.
-double FrameCopySeconds() {
-  static std::array<uint8_t, kScreenWidth * kScreenHeight> target;
-  constexpr int kCopies = 2000;
-  const double started = ThreadSeconds();
-  for (int i = 0; i < kCopies; ++i) {
-    std::memcpy(target.data(), TheScreen().pixels.data(), target.size());
-    benchmark::DoNotOptimize(target.data());
-    benchmark::ClobberMemory();
-  }
-  return (ThreadSeconds() - started) / kCopies;
-}
 
 // A four-player game a few turns in: ships in flight with cargo and gauges lit.
 SaveRecord FourPlayerGame() {
@@ -69,14 +46,7 @@ void MeasureRedraw(benchmark::State& state, Redraw redraw) {
   HeadlessHost host;
   BindHost(&host);
   const SaveRecord record = FourPlayerGame();
-  const double copy = FrameCopySeconds();
-  const double started = ThreadSeconds();
-  for (auto _ : state) {
-    redraw(record);
-    benchmark::DoNotOptimize(TheScreen().pixels.data());
-  }
-  const double spent = ThreadSeconds() - started;
-  state.counters["frame_copies"] = spent / static_cast<double>(state.iterations()) / copy;
+  CountFrameCopies(state, [&] { redraw(record); });
   BindHost(nullptr);
 }
 
