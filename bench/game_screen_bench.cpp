@@ -1,13 +1,10 @@
-// The game screen drawn whole, and the redraw after a restore, to compare with
-// a plain copy of the frame (BM_FrameCopy) in the same run: the counter
-// frame_copies is each redraw's cost in frame copies.
+// The game screen drawn whole, and the redraw after a restore; the counter
+// frame_copies is each redraw's cost in plain copies of the frame.
 #include <benchmark/benchmark.h>
-
-#include <chrono>
-#include <cstring>
 
 #include "core/random.h"
 #include "core/save_record.h"
+#include "frame_copies.h"
 #include "game/new_game.h"
 #include "host/headless_host.h"
 #include "persist/saved_game.h"
@@ -19,20 +16,6 @@
 
 namespace zeno {
 namespace {
-
-// Seconds per plain copy of the 640x480 frame, measured now.
-double FrameCopySeconds() {
-  static std::array<uint8_t, kScreenWidth * kScreenHeight> target;
-  constexpr int kCopies = 2000;
-  const auto started = std::chrono::steady_clock::now();
-  for (int i = 0; i < kCopies; ++i) {
-    std::memcpy(target.data(), TheScreen().pixels.data(), target.size());
-    benchmark::DoNotOptimize(target.data());
-    benchmark::ClobberMemory();
-  }
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count() /
-         kCopies;
-}
 
 // A four-player game a few turns in: ships in flight with cargo and gauges lit.
 SaveRecord FourPlayerGame() {
@@ -63,15 +46,7 @@ void MeasureRedraw(benchmark::State& state, Redraw redraw) {
   HeadlessHost host;
   BindHost(&host);
   const SaveRecord record = FourPlayerGame();
-  const double copy = FrameCopySeconds();
-  const auto started = std::chrono::steady_clock::now();
-  for (auto _ : state) {
-    redraw(record);
-    benchmark::DoNotOptimize(TheScreen().pixels.data());
-  }
-  const double spent =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-  state.counters["frame_copies"] = spent / static_cast<double>(state.iterations()) / copy;
+  CountFrameCopies(state, [&] { redraw(record); });
   BindHost(nullptr);
 }
 

@@ -1,7 +1,8 @@
-// The set-up screen drawn whole from a cleared frame, to compare with a plain
-// copy of the frame (BM_FrameCopy) in the same run.
+// The set-up screen drawn whole from a cleared frame; the counter frame_copies
+// is its cost in plain copies of the frame.
 #include <benchmark/benchmark.h>
 
+#include "frame_copies.h"
 #include "game/turn.h"
 #include "platform/screen.h"
 #include "ui/colours.h"
@@ -14,7 +15,7 @@ void BM_SetUpScreenRedraw(benchmark::State& state) {
   OpenGraphicsScreen();
   SetGamePalette();
   SetTextJustify(HJustify::Centre, VJustify::Centre);
-  for (auto _ : state) {
+  CountFrameCopies(state, [] {
     ClearScreen();
     DrawSetUpTitle();
     SetTextStyle(TextFont::Small, 4);
@@ -23,8 +24,7 @@ void BM_SetUpScreenRedraw(benchmark::State& state) {
     DrawSetUpPrompt(135, "RESTORE SAVED GAME? [Y/N]");
     DrawSetUpPrompt(145, "ENTER NUMBER OF PLAYERS (2-4): ");
     DrawSetUpPrompt(155, "Zenosphere Allows 2 to 4 Players");
-    benchmark::DoNotOptimize(TheScreen().pixels.data());
-  }
+  });
 }
 BENCHMARK(BM_SetUpScreenRedraw);
 

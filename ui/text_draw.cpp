@@ -5,25 +5,22 @@
 // from the capitals' top and the rounded capital height, so every capital has
 // the same height and letters with three bars (E, B) keep them evenly spaced
 // even at 6 pixels. Where the small font's capitals would be only a few
-// pixels tall, its pixel face takes over.
+// pixels tall, its pixel face takes over. Every glyph is drawn from the glyph
+// cache, rendered there the first time by the same code.
 #include <algorithm>
 #include <array>
-#include <vector>
 
 #include "core/printable.h"
 #include "platform/screen.h"
 #include "ui/fonts.h"
+#include "ui/glyph_cache.h"
 #include "ui/graphics.h"
 #include "ui/raster.h"
+#include "ui/stroke_glyph.h"
 
 namespace zeno {
 
 namespace {
-
-struct Fraction {
-  long long num;
-  long long den;
-};
 
 constexpr std::array<Fraction, 10> kStepScale = {
     {{3, 5}, {2, 3}, {3, 4}, {1, 1}, {4, 3}, {5, 3}, {2, 1}, {5, 2}, {3, 1}, {4, 1}}};
@@ -83,46 +80,16 @@ long long AdvanceUnits(const StrokeFont& font, std::string_view text) {
   return units;
 }
 
-long long Scaled(long long units, Fraction scale) {
-  return RoundDiv(units * scale.num, scale.den);
-}
-
-// Pixel offsets of font coordinates (-128..127) at one scale, each worked
-// out once: a line of text uses a few dozen distinct coordinates, and the
-// divisions would otherwise cost more than drawing the strokes.
-class OffsetTable {
- public:
-  template <typename Compute>
-  long long Get(int unit, Fraction scale, Compute compute) {
-    if (scale.num != scale_.num || scale.den != scale_.den) {
-      known_.fill(false);
-      scale_ = scale;
-    }
-    const size_t i = static_cast<size_t>(unit + 128);
-    if (!known_[i]) {
-      value_[i] = compute(unit);
-      known_[i] = true;
-    }
-    return value_[i];
-  }
-
- private:
-  Fraction scale_ = {0, 0};
-  std::array<bool, 256> known_{};
-  std::array<long long, 256> value_{};
-};
-OffsetTable columnOffsets;
-OffsetTable rowOffsets;
-
-// A glyph of the pixel face, its rows centred on y like the capitals they
-// stand for.
-void DrawPixelGlyph(const PixelGlyph& glyph, long long left, int y, uint8_t colour) {
-  const int top = y - kPixelFaceRows / 2;
+// A glyph of the pixel face with its top left at (left, top).
+void DrawPixelGlyph(const Canvas& canvas, const PixelGlyph& glyph, long long left, long long top,
+                    uint8_t colour) {
   for (int r = 0; r < kPixelFaceRows; ++r)
     for (size_t c = 0; c < glyph.rows[r].size(); ++c)
       if (glyph.rows[r][c] == '#') {
-        const int px = static_cast<int>(left + static_cast<long long>(c));
-        PlainBlock(px, top + r, px, top + r, colour);
+        const long long px = left + static_cast<long long>(c), py = top + r;
+        if (px < 0 || px >= canvas.width || py < 0 || py >= canvas.height) continue;
+        PlainBlock(canvas, static_cast<int>(px), static_cast<int>(py), static_cast<int>(px),
+                   static_cast<int>(py), colour);
       }
 }
 
@@ -139,123 +106,84 @@ TextRows RowsCentredOn(int y, Fraction scaleY) {
   return {y - capHeight / 2, capHeight};
 }
 
-// One pen-down run of a glyph's points, [begin, end), with its extent in font
-// units. A dot is a tiny closed run: the diamonds, two units across, of the
-// full stop, the colon and the dots over "!", "?", "i" and "j".
-struct GlyphPart {
-  static constexpr int kDotSize = 2;
-  int begin, end;
-  int minY, maxY, centreX, centreY;
-  bool dot;
-  long long topRow, bottomRow;  // where it was drawn
-};
+// The pixel face is a face of its own: its glyphs have one size.
+constexpr int kPixelFaceKind = 3;
 
-// The runs of a glyph that draw something (two points or more).
-void SplitGlyph(const StrokePoint* points, int count, std::vector<GlyphPart>& parts) {
-  parts.clear();
-  for (int i = 0; i < count;) {
-    const int begin = i;
-    int minX = 127, maxX = -127, minY = 127, maxY = -127;
-    for (; i < count && points[i].x != kPenUp; ++i) {
-      minX = std::min<int>(minX, points[i].x);
-      maxX = std::max<int>(maxX, points[i].x);
-      minY = std::min<int>(minY, points[i].y);
-      maxY = std::max<int>(maxY, points[i].y);
-    }
-    if (i - begin >= 2) {
-      const bool closed = points[begin].x == points[i - 1].x && points[begin].y == points[i - 1].y;
-      const bool tiny = maxX - minX <= GlyphPart::kDotSize && maxY - minY <= GlyphPart::kDotSize;
-      parts.push_back({begin, i, minY, maxY, static_cast<int>(RoundDiv(minX + maxX, 2)),
-                       static_cast<int>(RoundDiv(minY + maxY, 2)), closed && tiny, 0, 0});
-    }
-    ++i;  // past the pen-up
-  }
-}
-
-void DrawStrokeText(int x, int y, std::string_view text, uint8_t colour) {
+void DrawStrokeText(long long x, int y, std::string_view text, uint8_t colour) {
   const StrokeScale scale = CurrentStrokeScale();
   const TextRows rows = RowsCentredOn(y, scale.y);
-  const Fraction rowScale = {rows.capHeight, kCapHeight};
-  // Rows count from the capitals' top in steps of the rounded capital height.
-  const auto row = [&](int gy) {
-    return rows.top +
-           rowOffsets.Get(gy, rowScale, [&](int g) { return Scaled(g - kCapTop, rowScale); });
-  };
-  // Columns count from the glyph's x = 0 axis, rounded alike on both sides,
-  // so that A, M, O, V and W stay symmetric at small sizes.
-  const auto columnOffset = [&](int gx) {
-    return columnOffsets.Get(
-        gx, scale.x, [&](int g) { return g < 0 ? -Scaled(-g, scale.x) : Scaled(g, scale.x); });
-  };
-  const long long centreY2 = row(kCapTop) + row(kBaseLine);
-  // A dot that would span less than two pixels is drawn as one pixel, a clear
-  // row away from the rest of its glyph: the strokes of so small a diamond
-  // would run into the stem of "!" and "?" or join the two dots of ":".
-  const bool dotsAsPixels = Scaled(GlyphPart::kDotSize, rowScale) < 2;
+  const StrokeFace face = {&scale.font, scale.x, rows.capHeight};
+  const GlyphFace kept = {static_cast<int>(style.font), scale.x.num, scale.x.den, rows.capHeight};
   const bool pixelFace = style.font == TextFont::Small && rows.capHeight <= kPixelFaceCapHeight;
-  static std::vector<GlyphPart> parts;
+  const Canvas screen = ScreenCanvas();
+  static GlyphShape shape;
   long long units = 0;
-  for (char ch : text) {
+  for (char raw : text) {
+    const char ch = PrintableChar(raw);  // any other byte shows as "?"
     const StrokeGlyph& glyph = GlyphOf(scale.font, ch);
     const long long cellLeft = x + Scaled(units, scale.x);
     units += glyph.right - glyph.left;
+    const uint8_t code = static_cast<uint8_t>(ch);
     if (const PixelGlyph* pixels = pixelFace ? SmallPixelGlyph(ch) : nullptr) {
       // Centred in the cell the strokes would take.
       const long long cellWidth = x + Scaled(units, scale.x) - cellLeft;
       const long long width = static_cast<long long>(pixels->rows[0].size());
-      DrawPixelGlyph(*pixels, cellLeft + (cellWidth - width) / 2, y, colour);
+      const long long left = cellLeft + (cellWidth - width) / 2;
+      const long long top = static_cast<long long>(y) - kPixelFaceRows / 2;
+      DrawGlyph({kPixelFaceKind, 0, 0, 0}, code, screen, left, top, colour,
+                [&](const Canvas& canvas, long long gx, long long gy, uint8_t ink, bool) {
+                  DrawPixelGlyph(canvas, *pixels, gx, gy, ink);
+                  return true;
+                });
       continue;
     }
     const long long axis = cellLeft + Scaled(-glyph.left, scale.x);
-    const StrokePoint* points = scale.font.points + glyph.first;
-    SplitGlyph(points, glyph.count, parts);
-    for (GlyphPart& part : parts) {
-      if (part.dot && dotsAsPixels) continue;
-      part.topRow = row(part.minY);
-      part.bottomRow = row(part.maxY);
-      for (int i = part.begin + 1; i < part.end; ++i)
-        StrokeLine(static_cast<int>(axis + columnOffset(points[i - 1].x)),
-                   static_cast<int>(row(points[i - 1].y)),
-                   static_cast<int>(axis + columnOffset(points[i].x)),
-                   static_cast<int>(row(points[i].y)), colour, 2 * axis, centreY2);
-    }
-    if (!dotsAsPixels) continue;
-    // The dots in the font's order, which lists the upper dot of ":" first:
-    // each keeps a clear row below what lies wholly above it, and above what
-    // lies wholly below it.
-    for (size_t d = 0; d < parts.size(); ++d) {
-      GlyphPart& dot = parts[d];
-      if (!dot.dot) continue;
-      long long dotRow = row(dot.centreY);
-      for (size_t q = 0; q < parts.size(); ++q) {
-        const GlyphPart& other = parts[q];
-        if (q == d || (other.dot && q > d)) continue;  // not placed yet
-        if (other.maxY < dot.minY) dotRow = std::max(dotRow, other.bottomRow + 2);
-        if (other.minY > dot.maxY) dotRow = std::min(dotRow, other.topRow - 2);
-      }
-      dot.topRow = dot.bottomRow = dotRow;
-      const int dotX = static_cast<int>(axis + columnOffset(dot.centreX));
-      PlainBlock(dotX, static_cast<int>(dotRow), dotX, static_cast<int>(dotRow), colour);
+    DrawGlyph(
+        kept, code, screen, axis, rows.top, colour,
+        [&](const Canvas& canvas, long long gx, long long gy, uint8_t ink, bool withinReach) {
+          ShapeGlyph(face, glyph, shape);
+          const GlyphShape::Box box = shape.Extent();
+          if (withinReach && std::max({-box.left, -box.top, box.right, box.bottom}) > kGlyphReach)
+            return false;
+          DrawGlyphShape(canvas, shape, gx, gy, ink);
+          return true;
+        });
+  }
+}
+
+// One 8x8 bitmap glyph of `size`-pixel squares with its top left at (left, top).
+void DrawBitmapGlyph(const Canvas& canvas, const BitmapGlyph& glyph, int size, long long left,
+                     long long top, uint8_t colour) {
+  for (int r = 0; r < 8; ++r) {
+    for (int c = 0; c < 8; ++c) {
+      if (!(glyph[r] & (0x80 >> c))) continue;
+      const long long px = left + c * size;
+      const long long py = top + r * size;
+      // A square off the canvas draws nothing (and may lie beyond int).
+      if (px >= canvas.width || py >= canvas.height || px + size <= 0 || py + size <= 0) continue;
+      PlainBlock(canvas, static_cast<int>(px), static_cast<int>(py),
+                 static_cast<int>(px + size - 1), static_cast<int>(py + size - 1), colour);
     }
   }
 }
 
 // Only the set bits are drawn; the background shows through. Bytes that are
 // not printable show as "?", like in the stroked fonts.
-void DrawBitmapText(int x, int y, std::string_view text, uint8_t colour) {
+void DrawBitmapText(long long x, int y, std::string_view text, uint8_t colour) {
   const int size = BitmapSize();
-  const int top = y - 4 * size;
-  int left = x;
+  const long long top = static_cast<long long>(y) - 4 * size;
+  const Canvas screen = ScreenCanvas();
+  const bool small = 8 * size - 1 <= kGlyphReach;
+  long long left = x;
   for (char ch : text) {
-    const BitmapGlyph& glyph = kBitmapGlyphs[static_cast<uint8_t>(PrintableChar(ch))];
-    for (int r = 0; r < 8; ++r) {
-      for (int c = 0; c < 8; ++c) {
-        if (!(glyph[r] & (0x80 >> c))) continue;
-        const int px = left + c * size;
-        const int py = top + r * size;
-        PlainBlock(px, py, px + size - 1, py + size - 1, colour);
-      }
-    }
+    const uint8_t code = static_cast<uint8_t>(PrintableChar(ch));
+    const BitmapGlyph& glyph = kBitmapGlyphs[code];
+    DrawGlyph({static_cast<int>(TextFont::Bitmap), size, 0, 0}, code, screen, left, top, colour,
+              [&](const Canvas& canvas, long long gx, long long gy, uint8_t ink, bool withinReach) {
+                if (withinReach && !small) return false;
+                DrawBitmapGlyph(canvas, glyph, size, gx, gy, ink);
+                return true;
+              });
     left += 8 * size;
   }
 }
@@ -314,7 +242,8 @@ int TextWidth(std::string_view text) {
 
 void DrawText(int x, int y, std::string_view text) {
   TheScreen().dirty = true;
-  const int left = style.justify == HJustify::Centre ? x - TextWidth(text) / 2 : x;
+  // In long long: a centred text may start left of the smallest int.
+  const long long left = style.justify == HJustify::Centre ? x - TextWidth(text) / 2LL : x;
   if (style.font == TextFont::Bitmap) {
     DrawBitmapText(left, y, text, GetColor());
   } else {
