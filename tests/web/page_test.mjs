@@ -227,6 +227,30 @@ try {
   await type(page, "xNY");
   runRunner(path.join(work, "restored"), save);
   await expectScreen(page, "restored", "xNY");
+
+  // The player's report goes to the printer, which the page offers as a
+  // download of the same bytes the runner prints.
+  const report = "xNYDQRYP";
+  await type(page, report.slice(3));
+  runRunner(path.join(work, "restored"), report);
+  const expected = fs.readFileSync(path.join(work, "restored", "Zenos.prn"), "latin1");
+  const printed = await page.evaluate(async () => {
+    const link = document.getElementById("printer");
+    if (link.hidden) return null;
+    const bytes = new Uint8Array(await (await fetch(link.href)).arrayBuffer());
+    return { name: link.download, text: String.fromCharCode(...bytes) };
+  });
+  check("printed report", printed && printed.name === "Zenos.prn" && printed.text === expected,
+    printed ? `${printed.name}: ${printed.text.length} bytes, the runner's ${expected.length}` : "no download offered");
+
+  // Quitting closes the screen and says goodbye on the page.
+  await page.reload();
+  await type(page, "xNN2X");
+  await page.keyboard.press("Y"); // the program ends: no key is wanted again
+  const farewell = await page.waitForFunction(
+    () => document.getElementById("console").textContent, { timeout: STEP_TIMEOUT_MS });
+  check("farewell", (await farewell.jsonValue()) === "Thanks for Playing ZENOSPHERE!\n",
+    JSON.stringify(await farewell.jsonValue()));
 } finally {
   await browser.close();
   fs.rmSync(work, { recursive: true, force: true });
