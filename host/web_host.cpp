@@ -37,7 +37,8 @@ EM_JS(int, PageTakeKey, (), { return Zeno.keys.length ? Zeno.keys.shift() : 13; 
 // Resolves when a key is there; the page marks itself as waiting meanwhile.
 EM_ASYNC_JS(void, PageWaitForKey, (), { await Zeno.waitForKey(); });
 
-EM_ASYNC_JS(void, PageSleep, (int ms), { await new Promise(done = > setTimeout(done, ms)); });
+// The bodies stay single calls: clang-format takes them for C++.
+EM_ASYNC_JS(void, PageSleep, (int ms), { await Zeno.sleep(ms); });
 
 EM_JS(void, PageShow, (const uint32_t* pixels, int width, int height, int top, int bottom),
       { Zeno.show(HEAPU32, pixels >> 2, width, height, top, bottom); });
@@ -51,11 +52,7 @@ EM_JS(void, PageConsoleLine, (const char* text, int length),
       { Zeno.consoleLine(UTF8ToString(text, length)); });
 
 // The time of day: hours, minutes, seconds and hundredths packed into one.
-EM_JS(int, PageTimeOfDay, (), {
-  const now = new Date();
-  return ((now.getHours() * 60 + now.getMinutes()) * 60 + now.getSeconds()) * 100 +
-         Math.floor(now.getMilliseconds() / 10);
-});
+EM_JS(int, PageTimeOfDay, (), { return Zeno.timeOfDay(); });
 
 EM_JS(void, PageCloseDisplay, (), { Zeno.closeDisplay(); });
 

@@ -84,6 +84,19 @@ var Zeno = (globalThis.Zeno = {
     });
   };
 
+  // Time --------------------------------------------------------------------
+
+  Zeno.sleep = function (ms) {
+    return new Promise((done) => setTimeout(done, ms));
+  };
+
+  // Hundredths of a second since midnight, local time.
+  Zeno.timeOfDay = function () {
+    const now = new Date();
+    return ((now.getHours() * 60 + now.getMinutes()) * 60 + now.getSeconds()) * 100 +
+      Math.floor(now.getMilliseconds() / 10);
+  };
+
   // Screen ------------------------------------------------------------------
   // The canvas is always 640x480; the text screen (640x400) sits in its middle.
 
