@@ -99,7 +99,7 @@ test-fuzz: deps $(FUZZ_BUILD)/CMakeCache.txt
 	  grep -E '(Test +#|seeds:|Done [0-9]+ runs|restored|tests passed)' fuzz.log; \
 	  [ $$status -eq 0 ] || tail -n 60 fuzz.log; exit $$status; }
 
-test: test-release test-asan test-fuzz
+test: test-release test-asan test-fuzz test-web
 
 bench: build
 	$(BUILD)/zeno_bench
