@@ -6,7 +6,9 @@ var Zeno = (globalThis.Zeno = {
   keys: [],
   waitingForKey: false, // the program is blocked until a key comes
   keyWanted: false, // the program has looked for a key and found none
-  toneLog: [], // [program clock in microseconds, hz] of every tone change
+  // [program clock in microseconds, hz, audio timeline in seconds or null]
+  // of every tone change
+  toneLog: [],
   storeCount: 0, // how many times the saved game has been stored
   storageError: null,
   printed: [],
@@ -187,8 +189,9 @@ var Zeno = (globalThis.Zeno = {
     schedule(lastHz, performance.now() * 1000);
   };
 
+  // Gives the moment on the audio timeline, or null without audio.
   function schedule(hz, atUs) {
-    if (!audio) return;
+    if (!audio) return null;
     let at = atUs / 1e6 + offsetS;
     if (at < audio.currentTime) {
       // Audio that stalled (a hidden tab): anchor anew rather than pile up.
@@ -197,12 +200,16 @@ var Zeno = (globalThis.Zeno = {
     }
     if (hz > 0) oscillator.frequency.setValueAtTime(hz, at);
     gate.gain.setValueAtTime(hz > 0 ? 1 : 0, at);
+    return at;
   }
 
   Zeno.tone = function (hz, atUs) {
     lastHz = hz;
-    Zeno.toneLog.push([atUs, hz]);
-    schedule(hz, atUs);
+    Zeno.toneLog.push([atUs, hz, schedule(hz, atUs)]);
+  };
+
+  Zeno.audioState = function () {
+    return audio ? audio.state : "none";
   };
 
   // Printer and console -----------------------------------------------------

@@ -216,8 +216,17 @@ try {
   runRunner(path.join(work, "sweep"), launch, ["--speaker-log", logFile]);
   const runnerTones = fs.readFileSync(logFile, "utf8").trim().split("\n")
     .map((line) => line.split(" ").map(Number));
-  const problem = compareSweeps(sweepOf(pageTones.map(([us, hz]) => [us / 1000, hz])), sweepOf(runnerTones));
-  check("launch sweep", problem === null, problem);
+  const runnerSweep = sweepOf(runnerTones);
+  const onClock = compareSweeps(sweepOf(pageTones.map(([us, hz]) => [us / 1000, hz])), runnerSweep);
+  check("launch sweep on the program's clock", onClock === null, onClock);
+  // Scheduled on the audio timeline at the same spacing (the first key started the audio).
+  const unscheduled = pageTones.filter(([, , at]) => at === null).length;
+  const onAudio = unscheduled
+    ? `${unscheduled} changes not scheduled`
+    : compareSweeps(sweepOf(pageTones.map(([, hz, at]) => [at * 1000, hz])), runnerSweep);
+  check("launch sweep on the audio timeline", onAudio === null, onAudio);
+  const audioState = await page.evaluate(() => Zeno.audioState());
+  check("audio running", audioState === "running", audioState);
 
   if (screenshotPath) await page.screenshot({ path: screenshotPath });
 
