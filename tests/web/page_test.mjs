@@ -1,11 +1,11 @@
 // The browser build shows what the headless runner shows and sounds what it
 // logs. Headless Chromium loads build-web/zenosphere.html from disk, is given
-// the keys of a key script as real key presses, and after each step the
-// canvas is compared pixel for pixel with the runner's screenshot of the same
-// keys: the intro, the set-up screen, a three-player game after a launch, and
-// the game restored after the page is reloaded. The launch sweep's tone
-// changes, as the page scheduled them, are compared with the runner's speaker
-// log.
+// the keys of a key script as real key presses, and after each step the canvas
+// is compared pixel for pixel with the runner's screenshot of the same keys:
+// the intro, the set-up screen, a three-player game after a launch, the game
+// restored after the page is reloaded, and a damaged save refused. The launch
+// sweep's tone changes, as the page scheduled them, are compared with the
+// runner's speaker log.
 //
 // The page's clock is held still at the moment the runner's clock reaches
 // when the game takes its seed, so both draw the same galaxy.
@@ -176,6 +176,27 @@ function compareSweeps(page, runner) {
   return null;
 }
 
+// In the page: cuts the stored saved game to half its length; gives the bytes
+// left. The program's folder is IndexedDB's database of the same name.
+function damageStoredSave() {
+  return new Promise((resolve, reject) => {
+    const open = indexedDB.open("/zeno");
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      const store = open.result.transaction("FILE_DATA", "readwrite").objectStore("FILE_DATA");
+      const get = store.get("/zeno/Zenos.sav");
+      get.onsuccess = () => {
+        const entry = get.result;
+        if (!entry) return reject(new Error("no saved game stored"));
+        entry.contents = entry.contents.slice(0, entry.contents.length >> 1);
+        const put = store.put(entry, "/zeno/Zenos.sav");
+        put.onsuccess = () => resolve(Array.from(entry.contents));
+        put.onerror = () => reject(put.error);
+      };
+    };
+  });
+}
+
 const browser = await puppeteer.launch({
   executablePath: CHROMIUM,
   headless: true,
@@ -251,6 +272,16 @@ try {
   });
   check("printed report", printed && printed.name === "Zenos.prn" && printed.text === expected,
     printed ? `${printed.name}: ${printed.text.length} bytes, the runner's ${expected.length}` : "no download offered");
+
+  // A saved game damaged in the browser's storage is refused on restore, as
+  // the same damaged file is on disk.
+  const damaged = await page.evaluate(damageStoredSave);
+  const damagedFolder = path.join(work, "damaged");
+  fs.mkdirSync(damagedFolder);
+  fs.writeFileSync(path.join(damagedFolder, "Zenos.sav"), Buffer.from(damaged));
+  await page.reload();
+  await type(page, "xNY");
+  await expectScreen(page, "damaged", "xNY");
 
   // Quitting closes the screen and says goodbye on the page.
   await page.reload();
