@@ -283,9 +283,17 @@ try {
   await type(page, "xNY");
   await expectScreen(page, "damaged", "xNY");
 
+  // A key pressed as soon as the page has loaded, while the intro still takes
+  // the machine's timing, is kept for the intro.
+  await page.reload({ waitUntil: "domcontentloaded" });
+  const early = await page.evaluate(() => !Zeno.keyWanted);
+  await page.keyboard.press("x");
+  await settle(page);
+  check("key pressed during the intro's timing", early, "the intro already wanted a key");
+  await expectScreen(page, "set_up_after_early_key", "x");
+
   // Quitting closes the screen and says goodbye on the page.
-  await page.reload();
-  await type(page, "xNN2X");
+  await type(page, "NN2X");
   await page.keyboard.press("Y"); // the program ends: no key is wanted again
   const farewell = await page.waitForFunction(
     () => document.getElementById("console").textContent, { timeout: STEP_TIMEOUT_MS });
