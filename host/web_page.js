@@ -108,8 +108,12 @@ var Zeno = (globalThis.Zeno = {
   let context = null;
   let shownHeight = 0;
 
+  // The largest 4:3 area that fits the page beside the bar below it.
   function fit() {
-    const scale = Math.min(window.innerWidth / WIDTH, window.innerHeight / HEIGHT);
+    if (!canvas) return;
+    const bar = document.getElementById("bar");
+    const height = window.innerHeight - (bar ? bar.offsetHeight : 0);
+    const scale = Math.max(0, Math.min(window.innerWidth / WIDTH, height / HEIGHT));
     canvas.style.width = Math.floor(WIDTH * scale) + "px";
     canvas.style.height = Math.floor(HEIGHT * scale) + "px";
   }
@@ -222,12 +226,14 @@ var Zeno = (globalThis.Zeno = {
     const link = document.getElementById("printer");
     link.href = printUrl;
     link.hidden = false;
+    fit();
   };
 
   Zeno.consoleLine = function (text) {
     const console = document.getElementById("console");
     console.textContent += text + "\n";
     console.hidden = false;
+    fit();
   };
 
   Zeno.closeDisplay = function () {
