@@ -5,6 +5,9 @@ PACKAGES := build-essential cmake pkg-config libsdl2-dev libpng-dev hershey-font
             console-setup-linux googletest libgtest-dev libbenchmark-dev clang \
             libclang-rt-14-dev libx11-dev xvfb xdotool x11-utils xfonts-base libfaketime sox \
             ccache desktop-file-utils appstream lintian devscripts fakeroot dpkg-dev file man-db
+# The browser build's compiler, and the browser its page test drives.
+WEB_PACKAGES := emscripten
+WEB_TEST_PACKAGES := chromium
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS ?= $(shell nproc)
 
@@ -12,20 +15,35 @@ BUILD := build
 ASAN_BUILD := build-asan
 FUZZ_BUILD := build-fuzz
 DEB_BUILD := build-deb
+WEB_BUILD := build-web
+# Emscripten's tools find their node modules here on Debian.
+WEB_ENV := NODE_PATH=/usr/share/nodejs
 
-.PHONY: all deps build build-asan play install deb test test-release test-asan test-fuzz \
-        test-package bench format clean
+.PHONY: all deps web-deps web-test-deps build build-asan web play install deb test test-release \
+        test-asan test-fuzz test-package test-web bench format clean
 
 all: build
 
-deps:
-	@missing=""; for p in $(PACKAGES); do \
+# Installs whichever of PACKAGES are missing.
+define install_missing
+	@missing=""; for p in $(1); do \
 	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "install ok installed" || missing="$$missing $$p"; \
 	done; \
 	if [ -n "$$missing" ]; then \
 	  echo "Installing:$$missing"; \
 	  $(SUDO) apt-get update && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y --no-install-recommends $$missing; \
 	fi
+endef
+
+deps:
+	$(call install_missing,$(PACKAGES))
+
+web-deps: deps
+	$(call install_missing,$(WEB_PACKAGES))
+
+# npm comes with some builds of node; Debian's node has it as a package of its own.
+web-test-deps: web-deps
+	$(call install_missing,$(WEB_TEST_PACKAGES) $(if $(shell command -v npm),,npm))
 
 $(BUILD)/CMakeCache.txt:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -38,6 +56,24 @@ build: deps $(BUILD)/CMakeCache.txt
 
 build-asan: deps $(ASAN_BUILD)/CMakeCache.txt
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
+
+# The game as one HTML page, build-web/zenosphere.html. The font converter
+# runs on this machine, so it comes from the native build folder.
+$(WEB_BUILD)/CMakeCache.txt: | $(BUILD)/CMakeCache.txt
+	$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release \
+	  -DZENO_FONTGEN=$(abspath $(BUILD))/zeno_fontgen
+
+web: web-deps $(BUILD)/CMakeCache.txt $(WEB_BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS) --target zeno_fontgen
+	$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
+	@ls -l $(WEB_BUILD)/zenosphere.html
+
+tests/web/node_modules/.package-lock.json: tests/web/package.json tests/web/package-lock.json
+	cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund
+
+# The page in headless Chromium against the headless runner.
+test-web: web web-test-deps build tests/web/node_modules/.package-lock.json
+	node tests/web/page_test.mjs $(WEB_BUILD)/zenosphere.html $(BUILD)/zenosphere-headless
 
 play: build
 	$(BUILD)/zenosphere
@@ -82,7 +118,7 @@ test-package: deb
 install: build
 	cmake --install $(BUILD) --strip
 
-test: test-release test-asan test-fuzz test-package
+test: test-release test-asan test-fuzz test-package test-web
 
 bench: build
 	$(BUILD)/zeno_bench
@@ -91,4 +127,4 @@ format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(DEB_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(DEB_BUILD) $(WEB_BUILD)

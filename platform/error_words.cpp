@@ -45,6 +45,15 @@ std::string UpperCased(std::string_view text) {
   return upper;
 }
 
+// strerror_r gives the text on glibc (the GNU form) and fills the buffer
+// elsewhere, as in the browser's C library (the POSIX form).
+[[maybe_unused]] const char* ErrorText(const char* result, const char* /*buffer*/) {
+  return result;
+}
+[[maybe_unused]] const char* ErrorText(int result, const char* buffer) {
+  return result == 0 ? buffer : nullptr;
+}
+
 }  // namespace
 
 std::string ErrorWords(int error) {
@@ -52,7 +61,7 @@ std::string ErrorWords(int error) {
     if (reason.error == error) return std::string(reason.words);
   // The program sets no locale, so the system's texts are the English ones.
   char buffer[128] = {};
-  const char* text = strerror_r(error, buffer, sizeof buffer);
+  const char* text = ErrorText(strerror_r(error, buffer, sizeof buffer), buffer);
   const std::string_view words = text != nullptr ? text : "";
   if (!words.empty() && words.size() <= kMaxErrorWords && !words.starts_with("Unknown error"))
     return UpperCased(words);

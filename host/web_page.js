@@ -1,0 +1,287 @@
+// The page's side of the browser backend (host/web_host.cpp): keys, canvas,
+// speaker, printer, console and the saved game's storage. It runs before the
+// program starts, so keys typed while the program loads are kept.
+
+var Zeno = (globalThis.Zeno = {
+  keys: [],
+  waitingForKey: false, // the program is blocked until a key comes
+  keyWanted: false, // the program has looked for a key and found none
+  // [program clock in microseconds, hz, audio timeline in seconds or null]
+  // of every tone change
+  toneLog: [],
+  storeCount: 0, // how many times the saved game has been stored
+  storageError: null,
+  printed: [],
+});
+
+(function () {
+  const KEY_BUFFER = 64; // as the desktop's: a held key cannot pile up repeats
+
+  // Keys with a character code of their own, and grey and function keys,
+  // which give 0 and the PC scan code. The keypad without NumLock reports
+  // itself as the grey keys, and with NumLock as digits.
+  const CONTROL_KEYS = { Enter: 13, Escape: 27, Backspace: 8, Tab: 9 };
+  const EXTENDED_KEYS = {
+    ArrowUp: 72, ArrowDown: 80, ArrowLeft: 75, ArrowRight: 77, Home: 71, End: 79,
+    PageUp: 73, PageDown: 81, Insert: 82, Delete: 83,
+    F1: 59, F2: 60, F3: 61, F4: 62, F5: 63, F6: 64, F7: 65, F8: 66, F9: 67, F10: 68,
+  };
+
+  let keyWaiter = null;
+
+  function push(codes) {
+    if (Zeno.keys.length + codes.length > KEY_BUFFER) return;
+    Zeno.keys.push(...codes);
+    Zeno.keyWanted = false;
+    if (keyWaiter) {
+      const wake = keyWaiter;
+      keyWaiter = null;
+      wake();
+    }
+  }
+
+  function codesOf(event) {
+    if (event.key in CONTROL_KEYS) return [CONTROL_KEYS[event.key]];
+    if (event.key in EXTENDED_KEYS) return [0, EXTENDED_KEYS[event.key]];
+    if (event.ctrlKey || event.altKey || event.metaKey) return null;
+    if (event.key.length === 1) {
+      const code = event.key.charCodeAt(0);
+      if (code >= 0x20 && code < 0x7f) return [code];
+    }
+    return null;
+  }
+
+  function toggleFullScreen() {
+    if (document.fullscreenElement) document.exitFullscreen();
+    else document.documentElement.requestFullscreen().catch(() => {});
+  }
+
+  window.addEventListener("keydown", (event) => {
+    Zeno.startAudio();
+    if (event.altKey && event.key === "Enter") {
+      if (!event.repeat) toggleFullScreen();
+      event.preventDefault();
+      return;
+    }
+    const codes = codesOf(event);
+    if (!codes) return;
+    event.preventDefault();
+    push(codes);
+  });
+
+  Zeno.keyCount = function () {
+    if (!Zeno.keys.length) Zeno.keyWanted = true;
+    return Zeno.keys.length;
+  };
+
+  Zeno.waitForKey = function () {
+    if (Zeno.keys.length) return Promise.resolve();
+    Zeno.waitingForKey = true;
+    Zeno.keyWanted = true;
+    return new Promise((resolve) => {
+      keyWaiter = () => {
+        Zeno.waitingForKey = false;
+        resolve();
+      };
+    });
+  };
+
+  // Time --------------------------------------------------------------------
+
+  Zeno.sleep = function (ms) {
+    return new Promise((done) => setTimeout(done, ms));
+  };
+
+  // Hundredths of a second since midnight, local time.
+  Zeno.timeOfDay = function () {
+    const now = new Date();
+    return ((now.getHours() * 60 + now.getMinutes()) * 60 + now.getSeconds()) * 100 +
+      Math.floor(now.getMilliseconds() / 10);
+  };
+
+  // Screen ------------------------------------------------------------------
+  // The canvas is always 640x480; the text screen (640x400) sits in its middle.
+
+  const WIDTH = 640;
+  const HEIGHT = 480;
+  let canvas = null;
+  let context = null;
+  let shownHeight = 0;
+
+  // The largest 4:3 area that fits the page beside the bar below it.
+  function fit() {
+    if (!canvas) return;
+    const bar = document.getElementById("bar");
+    const height = window.innerHeight - (bar ? bar.offsetHeight : 0);
+    const scale = Math.max(0, Math.min(window.innerWidth / WIDTH, height / HEIGHT));
+    canvas.style.width = Math.floor(WIDTH * scale) + "px";
+    canvas.style.height = Math.floor(HEIGHT * scale) + "px";
+  }
+
+  function ensureCanvas() {
+    if (canvas) return;
+    canvas = document.getElementById("screen");
+    context = canvas.getContext("2d", { alpha: false });
+    context.fillStyle = "#000";
+    context.fillRect(0, 0, WIDTH, HEIGHT);
+    window.addEventListener("resize", fit);
+    fit();
+  }
+  if (document.getElementById("screen")) ensureCanvas();
+  else window.addEventListener("DOMContentLoaded", ensureCanvas);
+
+  Zeno.show = function (heap, offset, width, height, top, bottom) {
+    ensureCanvas();
+    const y0 = (HEIGHT - height) >> 1;
+    if (height !== shownHeight) {
+      context.fillStyle = "#000";
+      context.fillRect(0, 0, WIDTH, HEIGHT);
+      shownHeight = height;
+    }
+    const rows = bottom - top;
+    const image = context.createImageData(width, rows);
+    const out = image.data;
+    const start = offset + top * width;
+    for (let i = 0; i < width * rows; ++i) {
+      const rgb = heap[start + i];
+      out[4 * i] = (rgb >> 16) & 255;
+      out[4 * i + 1] = (rgb >> 8) & 255;
+      out[4 * i + 2] = rgb & 255;
+      out[4 * i + 3] = 255;
+    }
+    context.putImageData(image, 0, y0 + top);
+  };
+
+  // Speaker -----------------------------------------------------------------
+  // A square wave through a small speaker's response: second-order
+  // Butterworth high-pass at 120 Hz and low-pass at 4.3 kHz (WebAudio gives
+  // their Q in decibels), at 0.15 of full scale, as the desktop's synthesiser.
+  // Each change is scheduled at its moment on the program's clock, a fixed
+  // lead ahead of the page's clock, so uneven wake-ups do not shift it.
+
+  const LEAD_S = 0.06;
+  const BUTTERWORTH_Q_DB = -3.0103;
+  let audio = null;
+  let oscillator = null;
+  let gate = null;
+  let offsetS = 0; // audio time minus program time, in seconds
+  let lastHz = 0;
+
+  Zeno.startAudio = function () {
+    if (audio) {
+      if (audio.state === "suspended") audio.resume();
+      return;
+    }
+    const Context = window.AudioContext || window.webkitAudioContext;
+    if (!Context) return;
+    audio = new Context();
+    oscillator = audio.createOscillator();
+    oscillator.type = "square";
+    gate = audio.createGain();
+    gate.gain.value = 0;
+    const highPass = new BiquadFilterNode(audio, { type: "highpass", frequency: 120, Q: BUTTERWORTH_Q_DB });
+    const lowPass = new BiquadFilterNode(audio, {
+      type: "lowpass",
+      frequency: Math.min(4300, audio.sampleRate * 0.45),
+      Q: BUTTERWORTH_Q_DB,
+    });
+    const volume = new GainNode(audio, { gain: 0.15 });
+    oscillator.connect(gate).connect(highPass).connect(lowPass).connect(volume).connect(audio.destination);
+    oscillator.start();
+    offsetS = audio.currentTime - performance.now() / 1000 + LEAD_S;
+    if (audio.state === "suspended") audio.resume();
+    schedule(lastHz, performance.now() * 1000);
+  };
+
+  // Gives the moment on the audio timeline, or null without audio.
+  function schedule(hz, atUs) {
+    if (!audio) return null;
+    let at = atUs / 1e6 + offsetS;
+    if (at < audio.currentTime) {
+      // Audio that stalled (a hidden tab): anchor anew rather than pile up.
+      offsetS = audio.currentTime - atUs / 1e6 + LEAD_S;
+      at = audio.currentTime + LEAD_S;
+    }
+    if (hz > 0) oscillator.frequency.setValueAtTime(hz, at);
+    gate.gain.setValueAtTime(hz > 0 ? 1 : 0, at);
+    return at;
+  }
+
+  Zeno.tone = function (hz, atUs) {
+    lastHz = hz;
+    Zeno.toneLog.push([atUs, hz, schedule(hz, atUs)]);
+  };
+
+  Zeno.audioState = function () {
+    return audio ? audio.state : "none";
+  };
+
+  // Printer and console -----------------------------------------------------
+
+  let printUrl = null;
+  Zeno.print = function (bytes) {
+    Zeno.printed.push(bytes);
+    if (printUrl) URL.revokeObjectURL(printUrl);
+    printUrl = URL.createObjectURL(new Blob(Zeno.printed, { type: "application/octet-stream" }));
+    const link = document.getElementById("printer");
+    link.href = printUrl;
+    link.hidden = false;
+    fit();
+  };
+
+  Zeno.consoleLine = function (text) {
+    const console = document.getElementById("console");
+    console.textContent += text + "\n";
+    console.hidden = false;
+    fit();
+  };
+
+  Zeno.closeDisplay = function () {
+    if (canvas) canvas.hidden = true;
+  };
+
+  // The saved game ----------------------------------------------------------
+  // The program's folder is kept in the browser's IndexedDB: read back before
+  // the program starts, stored again after each save. A save is written whole
+  // and renamed over the old one on the in-memory disk first; the storage
+  // then holds each file as one record, so the old save or the new is kept.
+
+  const FOLDER = "/zeno";
+
+  Zeno.storeFiles = function () {
+    if (Zeno.storageError) return Promise.resolve();
+    return new Promise((resolve) => {
+      FS.syncfs(false, (error) => {
+        if (error) Zeno.storageProblem(error);
+        else ++Zeno.storeCount;
+        resolve();
+      });
+    });
+  };
+
+  Zeno.storageProblem = function (error) {
+    if (Zeno.storageError) return;
+    Zeno.storageError = String(error && error.message ? error.message : error);
+    Zeno.consoleLine("The browser keeps no saved game here: a save lasts until the page is closed.");
+  };
+
+  Module.preRun = Module.preRun || [];
+  Module.preRun.push(function () {
+    FS.mkdir(FOLDER);
+    try {
+      FS.mount(IDBFS, {}, FOLDER);
+    } catch (error) {
+      Zeno.storageProblem(error);
+    }
+    FS.chdir(FOLDER);
+    if (Zeno.storageError) return;
+    addRunDependency("zeno-saved-game");
+    FS.syncfs(true, (error) => {
+      if (error) Zeno.storageProblem(error);
+      removeRunDependency("zeno-saved-game");
+    });
+  });
+  Module.onRuntimeInitialized = function () {
+    Zeno.started = true;
+  };
+})();

@@ -1,0 +1,308 @@
+// The browser build shows what the headless runner shows and sounds what it
+// logs. Headless Chromium loads build-web/zenosphere.html from disk, is given
+// the keys of a key script as real key presses, and after each step the canvas
+// is compared pixel for pixel with the runner's screenshot of the same keys:
+// the intro, the set-up screen, a three-player game after a launch, the game
+// restored after the page is reloaded, and a damaged save refused. The launch
+// sweep's tone changes, as the page scheduled them, are compared with the
+// runner's speaker log.
+//
+// The page's clock is held still at the moment the runner's clock reaches
+// when the game takes its seed, so both draw the same galaxy.
+//
+// usage: node page_test.mjs PAGE.html ZENOSPHERE-HEADLESS [SCREENSHOT.png]
+// With a third argument, the page at 1280x960 is saved there at the end.
+import { execFileSync } from "node:child_process";
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import { pathToFileURL } from "node:url";
+import puppeteer from "puppeteer-core";
+
+const [pagePath, runnerArg, screenshotPath] = process.argv.slice(2);
+const runner = runnerArg && path.resolve(runnerArg);
+if (!pagePath || !runnerArg) {
+  console.error("usage: node page_test.mjs PAGE.html ZENOSPHERE-HEADLESS [SCREENSHOT.png]");
+  process.exit(2);
+}
+
+const RUNNER_CLOCK = "12:00:00.00";
+// The runner's clock when the game seeds: three seconds of the intro later.
+const PAGE_CLOCK = { hours: 12, minutes: 0, seconds: 3, hundredths: 0 };
+const CHROMIUM = process.env.CHROMIUM || "/usr/bin/chromium";
+const STEP_TIMEOUT_MS = 60000;
+
+const work = fs.mkdtempSync(path.join(os.tmpdir(), "zeno-page-test-"));
+let passed = 0;
+let failed = 0;
+
+function check(name, ok, detail) {
+  if (ok) {
+    ++passed;
+    console.log(`ok   ${name}`);
+  } else {
+    ++failed;
+    console.log(`FAIL ${name}: ${detail}`);
+  }
+}
+
+// The runner in a folder of its own (which holds its saved game).
+function runRunner(folder, keys, extra = []) {
+  fs.mkdirSync(folder, { recursive: true });
+  execFileSync(runner, ["--clock", RUNNER_CLOCK, "--keys", keys, ...extra], { cwd: folder });
+}
+
+function runnerScreenshot(folder, keys) {
+  const file = path.join(folder, "screen.png");
+  runRunner(folder, keys, ["--screenshot", file]);
+  return fs.readFileSync(file).toString("base64");
+}
+
+// The runner's key-script syntax as key presses.
+const NAMED_KEYS = {
+  ENTER: "Enter", ESC: "Escape", BS: "Backspace", TAB: "Tab", SPACE: "Space", LBRACE: "{",
+  UP: "ArrowUp", DOWN: "ArrowDown", LEFT: "ArrowLeft", RIGHT: "ArrowRight", HOME: "Home",
+  END: "End", PGUP: "PageUp", PGDN: "PageDown", INS: "Insert", DEL: "Delete",
+};
+for (let f = 1; f <= 10; ++f) NAMED_KEYS[`F${f}`] = `F${f}`;
+
+function keyPresses(script) {
+  const presses = [];
+  for (let i = 0; i < script.length; ++i) {
+    const ch = script[i];
+    if (ch !== "{") {
+      presses.push(ch === " " ? "Space" : ch);
+      continue;
+    }
+    const close = script.indexOf("}", i);
+    const name = script.slice(i + 1, close);
+    if (!(name in NAMED_KEYS)) throw new Error(`the page test cannot type {${name}}`);
+    presses.push(NAMED_KEYS[name]);
+    i = close;
+  }
+  return presses;
+}
+
+// Holds the page's clock still (the program measures its own delay from its
+// waits when the clock does not move).
+function stillClock({ hours, minutes, seconds, hundredths }) {
+  const RealDate = Date;
+  const still = new RealDate(2026, 0, 1, hours, minutes, seconds, hundredths * 10).getTime();
+  class StillDate extends RealDate {
+    constructor(...args) {
+      if (args.length) super(...args);
+      else super(still);
+    }
+    static now() {
+      return still;
+    }
+  }
+  globalThis.Date = StillDate;
+}
+
+// Until the program has looked for a key and found none left (it may be
+// waiting, or playing music that a key would end).
+async function settle(page) {
+  await page.waitForFunction(
+    () => globalThis.Zeno && Zeno.started && Zeno.keyWanted && Zeno.keys.length === 0,
+    { timeout: STEP_TIMEOUT_MS, polling: 50 },
+  );
+  // Two frames: what was put into the canvas is on it.
+  await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+}
+
+async function type(page, script) {
+  for (const key of keyPresses(script)) {
+    await settle(page);
+    await page.keyboard.press(key);
+  }
+  await settle(page);
+}
+
+// Pixels of the canvas that differ from the runner's PNG, which sits in the
+// canvas's middle (the text screen is 640x400).
+async function canvasDiffers(page, pngBase64) {
+  return page.evaluate(async (png) => {
+    const image = new Image();
+    image.src = "data:image/png;base64," + png;
+    await image.decode();
+    const scratch = document.createElement("canvas");
+    scratch.width = image.width;
+    scratch.height = image.height;
+    const context = scratch.getContext("2d");
+    context.drawImage(image, 0, 0);
+    const expected = context.getImageData(0, 0, image.width, image.height).data;
+    const canvas = document.getElementById("screen");
+    const top = (canvas.height - image.height) >> 1;
+    const actual = canvas.getContext("2d").getImageData(0, top, image.width, image.height).data;
+    let differ = 0;
+    let first = null;
+    for (let i = 0; i < expected.length; i += 4) {
+      if (expected[i] !== actual[i] || expected[i + 1] !== actual[i + 1] || expected[i + 2] !== actual[i + 2]) {
+        if (first === null) first = [(i / 4) % image.width, Math.floor(i / 4 / image.width)];
+        ++differ;
+      }
+    }
+    return { differ, first, size: [image.width, image.height] };
+  }, pngBase64);
+}
+
+async function expectScreen(page, name, keysSoFar) {
+  const png = runnerScreenshot(path.join(work, name), keysSoFar);
+  const result = await canvasDiffers(page, png);
+  check(`${name} screen`, result.differ === 0,
+    `${result.differ} pixels differ (first at ${result.first}) in ${result.size}`);
+}
+
+// The launch sweep: 750 Hz up to 1000 Hz, each step sounded then silenced.
+// Gives [milliseconds from its first tone, hz] of its changes.
+function sweepOf(changes) {
+  let start = -1;
+  for (let i = 0; i < changes.length; ++i) if (changes[i][1] === 750) start = i;
+  if (start < 0) return [];
+  let end = start;
+  while (end < changes.length && !(changes[end][1] === 0 && changes[end - 1][1] === 1000)) ++end;
+  const t0 = changes[start][0];
+  return changes.slice(start, end + 1).map(([ms, hz]) => [ms - t0, hz]);
+}
+
+function compareSweeps(page, runner) {
+  if (page.length === 0 || page.length !== runner.length)
+    return `${page.length} changes in the page, ${runner.length} in the runner's log`;
+  for (let i = 0; i < page.length; ++i) {
+    if (page[i][1] !== runner[i][1] || Math.abs(page[i][0] - runner[i][0]) > 0.01)
+      return `change ${i}: page ${page[i]}, runner ${runner[i]}`;
+  }
+  return null;
+}
+
+// In the page: cuts the stored saved game to half its length; gives the bytes
+// left. The program's folder is IndexedDB's database of the same name.
+function damageStoredSave() {
+  return new Promise((resolve, reject) => {
+    const open = indexedDB.open("/zeno");
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      const store = open.result.transaction("FILE_DATA", "readwrite").objectStore("FILE_DATA");
+      const get = store.get("/zeno/Zenos.sav");
+      get.onsuccess = () => {
+        const entry = get.result;
+        if (!entry) return reject(new Error("no saved game stored"));
+        entry.contents = entry.contents.slice(0, entry.contents.length >> 1);
+        const put = store.put(entry, "/zeno/Zenos.sav");
+        put.onsuccess = () => resolve(Array.from(entry.contents));
+        put.onerror = () => reject(put.error);
+      };
+    };
+  });
+}
+
+const browser = await puppeteer.launch({
+  executablePath: CHROMIUM,
+  headless: true,
+  userDataDir: path.join(work, "profile"),
+  args: [
+    "--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
+    "--disable-background-networking", "--disable-component-update", "--disable-sync",
+  ],
+  defaultViewport: { width: 1280, height: 960 },
+});
+
+try {
+  const page = await browser.newPage();
+  page.on("pageerror", (error) => console.log(`page error: ${error.message}`));
+  await page.evaluateOnNewDocument(stillClock, PAGE_CLOCK);
+  const url = pathToFileURL(path.resolve(pagePath)).href;
+  await page.goto(url);
+
+  // A new game for three with sound, saved at once; then player 1's first
+  // launch: ship 1 from home to the next sector on the right with one
+  // battle fleet.
+  await type(page, "");
+  await expectScreen(page, "intro", "");
+  await type(page, "x");
+  await expectScreen(page, "set_up", "x");
+  const save = "xYN3S";
+  await type(page, save.slice(1));
+  const stored = await page.evaluate(() => ({ count: Zeno.storeCount, error: Zeno.storageError }));
+  check("save stored", stored.count > 0 && !stored.error, JSON.stringify(stored));
+
+  const launch = save + "kNDDL1k{RIGHT}{ENTER}1{ENTER}0{ENTER} k";
+  const toneStart = await page.evaluate(() => Zeno.toneLog.length);
+  await type(page, launch.slice(save.length));
+  await expectScreen(page, "launched", launch);
+
+  const pageTones = await page.evaluate((from) => Zeno.toneLog.slice(from), toneStart);
+  const logFile = path.join(work, "sweep", "speaker.log");
+  runRunner(path.join(work, "sweep"), launch, ["--speaker-log", logFile]);
+  const runnerTones = fs.readFileSync(logFile, "utf8").trim().split("\n")
+    .map((line) => line.split(" ").map(Number));
+  const runnerSweep = sweepOf(runnerTones);
+  const onClock = compareSweeps(sweepOf(pageTones.map(([us, hz]) => [us / 1000, hz])), runnerSweep);
+  check("launch sweep on the program's clock", onClock === null, onClock);
+  // Scheduled on the audio timeline at the same spacing (the first key started the audio).
+  const unscheduled = pageTones.filter(([, , at]) => at === null).length;
+  const onAudio = unscheduled
+    ? `${unscheduled} changes not scheduled`
+    : compareSweeps(sweepOf(pageTones.map(([, hz, at]) => [at * 1000, hz])), runnerSweep);
+  check("launch sweep on the audio timeline", onAudio === null, onAudio);
+  const audioState = await page.evaluate(() => Zeno.audioState());
+  check("audio running", audioState === "running", audioState);
+
+  if (screenshotPath) await page.screenshot({ path: screenshotPath });
+
+  // The page reloaded: the game saved before the launch is restored from the
+  // browser's storage.
+  await page.reload();
+  await type(page, "xNY");
+  runRunner(path.join(work, "restored"), save);
+  await expectScreen(page, "restored", "xNY");
+
+  // The player's report goes to the printer, which the page offers as a
+  // download of the same bytes the runner prints.
+  const report = "xNYDQRYP";
+  await type(page, report.slice(3));
+  runRunner(path.join(work, "restored"), report);
+  const expected = fs.readFileSync(path.join(work, "restored", "Zenos.prn"), "latin1");
+  const printed = await page.evaluate(async () => {
+    const link = document.getElementById("printer");
+    if (link.hidden) return null;
+    const bytes = new Uint8Array(await (await fetch(link.href)).arrayBuffer());
+    return { name: link.download, text: String.fromCharCode(...bytes) };
+  });
+  check("printed report", printed && printed.name === "Zenos.prn" && printed.text === expected,
+    printed ? `${printed.name}: ${printed.text.length} bytes, the runner's ${expected.length}` : "no download offered");
+
+  // A saved game damaged in the browser's storage is refused on restore, as
+  // the same damaged file is on disk.
+  const damaged = await page.evaluate(damageStoredSave);
+  const damagedFolder = path.join(work, "damaged");
+  fs.mkdirSync(damagedFolder);
+  fs.writeFileSync(path.join(damagedFolder, "Zenos.sav"), Buffer.from(damaged));
+  await page.reload();
+  await type(page, "xNY");
+  await expectScreen(page, "damaged", "xNY");
+
+  // A key pressed as soon as the page has loaded, while the intro still takes
+  // the machine's timing, is kept for the intro.
+  await page.reload({ waitUntil: "domcontentloaded" });
+  const early = await page.evaluate(() => !Zeno.keyWanted);
+  await page.keyboard.press("x");
+  await settle(page);
+  check("key pressed during the intro's timing", early, "the intro already wanted a key");
+  await expectScreen(page, "set_up_after_early_key", "x");
+
+  // Quitting closes the screen and says goodbye on the page.
+  await type(page, "NN2X");
+  await page.keyboard.press("Y"); // the program ends: no key is wanted again
+  const farewell = await page.waitForFunction(
+    () => document.getElementById("console").textContent, { timeout: STEP_TIMEOUT_MS });
+  check("farewell", (await farewell.jsonValue()) === "Thanks for Playing ZENOSPHERE!\n",
+    JSON.stringify(await farewell.jsonValue()));
+} finally {
+  await browser.close();
+  fs.rmSync(work, { recursive: true, force: true });
+}
+
+console.log(`${passed} passed, ${failed} failed`);
+process.exit(failed === 0 ? 0 : 1);
