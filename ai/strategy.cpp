@@ -99,10 +99,12 @@ Force LargestThreat() {
     std::sort(own.begin(), own.end(), [](const Sector* a, const Sector* b) {
       return a->BattleFleets + a->WeaponsPlatforms > b->BattleFleets + b->WeaponsPlatforms;
     });
+    // A home keeps half of its stock for its own defence.
     Force force;
     for (size_t i = 0; i < own.size() && i < 3; ++i) {
-      force.fleets += own[i]->BattleFleets + own[i]->ProductionLevel * kFlightTurns;
-      force.platforms += own[i]->WeaponsPlatforms;
+      const uint32_t share = own[i]->HomeMark != kNeutral ? 2 : 1;
+      force.fleets += own[i]->BattleFleets / share + own[i]->ProductionLevel * kFlightTurns;
+      force.platforms += own[i]->WeaponsPlatforms / share;
     }
     if (force.fleets + force.platforms > worst.fleets + worst.platforms) worst = force;
   }
@@ -111,6 +113,37 @@ Force LargestThreat() {
 
 bool HomeHolds(const Sector& home, Force threat) {
   return threat.fleets + threat.platforms == 0 || !Wins(home, threat);
+}
+
+// The enemy home to break next: the one nearest to our home, weighed by how
+// much it holds; nothing when no enemy home can be taken any more.
+std::optional<SectorCoord> FocusHome() {
+  const SectorCoord home = HomeSector();
+  std::optional<SectorCoord> best;
+  uint32_t bestCost = UINT32_MAX;
+  for (int p = 1; p <= Game.PlayerCount; ++p) {
+    if (p == Game.CurrentPlayer || Game.PlayerStatus[p] != kPlayerAlive) continue;
+    const SectorCoord c = HomeSectorOf(Game.PlayerCount, p);
+    const Sector& s = Game.SectorAt(c);
+    if (s.HomeMark == kNeutral || s.Owner != OwnerCode(p)) continue;
+    const uint32_t cost = Garrison(s) + 20u * SectorDistance(home, c);
+    if (cost < bestCost) {
+      bestCost = cost;
+      best = c;
+    }
+  }
+  return best;
+}
+
+// Platforms break defense bases, fleets break fleets and platforms: build in
+// the mix the enemy home at the focus asks for.
+bool WantPlatforms(uint32_t fleets, uint32_t platforms) {
+  const std::optional<SectorCoord> focus = FocusHome();
+  if (!focus) return platforms * 2 < fleets;
+  const Sector& s = Game.SectorAt(*focus);
+  const uint64_t wantPlatforms = s.DefenseBases / 2 + 1;
+  const uint64_t wantFleets = s.BattleFleets + s.WeaponsPlatforms / 2 + 1;
+  return platforms * wantFleets < fleets * wantPlatforms;
 }
 
 // --- Production ---
@@ -210,7 +243,7 @@ std::vector<LaunchOrder> ComputerLaunches() {
   std::stable_sort(origins.begin(), origins.end(), [](const Origin& a, const Origin& b) {
     return a.spare.fleets + a.spare.platforms > b.spare.fleets + b.spare.platforms;
   });
-  if (origins.size() > 8) origins.resize(8);
+  if (origins.size() > 24) origins.resize(24);
 
   std::vector<LaunchOrder> orders;
   std::vector<SectorCoord> targeted;
@@ -236,19 +269,25 @@ std::vector<LaunchOrder> ComputerLaunches() {
         if (auto cargo = SmallestWinning(grown, origins[i].spare, wantSurvivors))
           best = {score, {{i, *cargo}}, t.Coord()};
       }
-      // Two origins at one distance join into one assault on what neither takes alone.
-      if (ships.size() < 2 || value < 1000) return;
-      for (size_t i = 0; i < origins.size(); ++i)
-        for (size_t j = i + 1; j < origins.size(); ++j) {
-          const int distance = SectorDistance(origins[i].coord, t.Coord());
-          if (SectorDistance(origins[j].coord, t.Coord()) != distance) continue;
-          const int score = value - 4 * distance - 5;
-          if (score <= best.score) continue;
-          const Force both{origins[i].spare.fleets + origins[j].spare.fleets,
-                           origins[i].spare.platforms + origins[j].spare.platforms};
-          if (Wins(Grown(t, distance), both))
-            best = {score, {{i, origins[i].spare}, {j, origins[j].spare}}, t.Coord()};
+      // Against an enemy home, the strongest origins at one distance join
+      // into one assault (they arrive together) when none takes it alone.
+      if (ships.size() < 2 || !IsEnemyHome(t)) return;
+      for (int distance = 1; distance <= 10; ++distance) {
+        const int score = value - 4 * distance - 5;
+        if (score <= best.score) break;
+        std::vector<std::pair<size_t, Force>> parts;
+        Force joint;
+        for (size_t i = 0; i < origins.size() && parts.size() < ships.size(); ++i) {
+          if (SectorDistance(origins[i].coord, t.Coord()) != distance) continue;
+          parts.push_back({i, origins[i].spare});
+          joint.fleets += origins[i].spare.fleets;
+          joint.platforms += origins[i].spare.platforms;
         }
+        if (parts.size() >= 2 && Wins(Grown(t, distance), joint)) {
+          best = {score, parts, t.Coord()};
+          break;
+        }
+      }
     });
     if (best.parts.empty()) break;
     for (auto& [index, cargo] : best.parts) {
@@ -258,6 +297,35 @@ std::vector<LaunchOrder> ComputerLaunches() {
       origins[index].spare.platforms -= cargo.platforms;
     }
     targeted.push_back(best.target);
+  }
+
+  // The ships left gather the spare forces at the front: the own sector
+  // nearest the enemy home to break, where they join into one assault.
+  const std::optional<SectorCoord> focus = FocusHome();
+  if (!focus || ships.empty()) return orders;
+  std::optional<SectorCoord> front;
+  ForEachSectorInStepOrder(Game, [&](const Sector& s) {
+    if (IsOwn(s) && (!front || SectorDistance(s.Coord(), *focus) < SectorDistance(*front, *focus)))
+      front = s.Coord();
+  });
+  if (!front) return orders;
+  // One ship stays docked for the assault; the nearest stocks come first.
+  constexpr uint32_t kWorthAVoyage = 20;
+  constexpr int kFarthestSupply = 5;
+  std::stable_sort(origins.begin(), origins.end(), [&](const Origin& a, const Origin& b) {
+    return SectorDistance(a.coord, *front) < SectorDistance(b.coord, *front);
+  });
+  int staged = 0;
+  for (Origin& origin : origins) {
+    if (ships.size() <= 1 || staged++ > 0) break;
+    if (origin.coord == *front || origin.spare.fleets + origin.spare.platforms < kWorthAVoyage)
+      continue;
+    if (SectorDistance(origin.coord, *focus) <= SectorDistance(*front, *focus) ||
+        SectorDistance(origin.coord, *front) > kFarthestSupply)
+      continue;
+    orders.push_back(Order(ships.front(), origin.coord, *front, origin.spare));
+    ships.erase(ships.begin());
+    origin.spare = {};
   }
   return orders;
 }
@@ -312,13 +380,13 @@ std::vector<ProductionOrder> PlanProduction(Strategy strategy) {
     platforms += s.WeaponsPlatforms;
   });
   int index = 0;
+  const bool wantPlatforms = WantPlatforms(fleets, platforms);
   ForEachSectorInStepOrder(Game, [&](const Sector& s) {
     if (!IsOwn(s)) return;
     int choice = kProduceBattleFleets;
     if (strategy == Strategy::Computer) {
-      // About one platform for every two fleets: platforms break defense bases.
-      const bool wantPlatforms = platforms * 2 < fleets && (index++ % 2 == 1);
-      choice = ComputerChoice(s, s.Coord() == home, threat, wantPlatforms);
+      const bool platformsNow = wantPlatforms && (index++ % 2 == 1);
+      choice = ComputerChoice(s, s.Coord() == home, threat, platformsNow);
     }
     if (choice != s.ProductionChoice) orders.push_back({s.Coord(), choice});
   });
