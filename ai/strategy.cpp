@@ -89,6 +89,7 @@ bool IsEnemyHome(const Sector& s) {
 // fleets and platforms, grown for a few turns of flight.
 Force LargestThreat() {
   constexpr int kFlightTurns = 3;
+  constexpr int kOpeningTurns = 40;
   Force worst;
   for (int p = 1; p <= Game.PlayerCount; ++p) {
     if (p == Game.CurrentPlayer || Game.PlayerStatus[p] != kPlayerAlive) continue;
@@ -102,7 +103,8 @@ Force LargestThreat() {
     // A home keeps half of its stock for its own defence.
     Force force;
     for (size_t i = 0; i < own.size() && i < 3; ++i) {
-      const uint32_t share = own[i]->HomeMark != kNeutral ? 2 : 1;
+      const uint32_t share =
+          own[i]->HomeMark != kNeutral && Game.TurnNumber > kOpeningTurns ? 2 : 1;
       force.fleets += own[i]->BattleFleets / share + own[i]->ProductionLevel * kFlightTurns;
       force.platforms += own[i]->WeaponsPlatforms / share;
     }
@@ -227,6 +229,64 @@ LaunchOrder Order(int slot, SectorCoord origin, SectorCoord target, Force cargo)
           static_cast<uint16_t>(cargo.platforms)};
 }
 
+// An assault on an enemy home from origins at different distances, launched
+// turn by turn so that the ships arrive together: the farthest first, each
+// other when its distance matches the turn of arrival. While one is under
+// way, the other ships wait for their turn. True when it decided the launches.
+bool StagedAssault(std::vector<int>& ships, std::vector<Origin>& origins,
+                   std::vector<LaunchOrder>& orders) {
+  for (int slot = 1; slot <= kShipsWithBoxes; ++slot) {
+    const Mothership& under = CurrentShip(slot);
+    if (under.WarpTurn == 0 || !IsEnemyHome(Game.SectorAt(under.Destination))) continue;
+    const Sector& target = Game.SectorAt(under.Destination);
+    Force flying;
+    for (int s = 1; s <= kShipsWithBoxes; ++s) {
+      const Mothership& m = CurrentShip(s);
+      if (m.WarpTurn > 0 && m.Destination == under.Destination &&
+          m.ArrivalTurn == under.ArrivalTurn) {
+        flying.fleets += m.BattleFleets;
+        flying.platforms += m.WeaponsPlatforms;
+      }
+    }
+    const int turnsLeft = under.ArrivalTurn - Game.TurnNumber + 1;
+    if (Wins(Grown(target, turnsLeft), flying)) return false;  // it wins alone
+    for (Origin& origin : origins) {
+      if (ships.empty()) break;
+      if (SectorDistance(origin.coord, target.Coord()) != turnsLeft) continue;
+      orders.push_back(Order(ships.front(), origin.coord, target.Coord(), origin.spare));
+      ships.erase(ships.begin());
+      origin.spare = {};
+    }
+    return true;
+  }
+  // A new one: the strongest origins, one for each ready ship, against the
+  // focus, when together they win and no single ship would.
+  const std::optional<SectorCoord> focus = FocusHome();
+  if (!focus || ships.size() < 2 || ships.size() < kShipsWithBoxes) return false;
+  const size_t count = std::min(ships.size(), origins.size());
+  if (count < 2) return false;
+  Force joint;
+  int maxDistance = 0;
+  for (size_t i = 0; i < count; ++i) {
+    joint.fleets += origins[i].spare.fleets;
+    joint.platforms += origins[i].spare.platforms;
+    const int d = SectorDistance(origins[i].coord, *focus);
+    if (d > maxDistance) {
+      maxDistance = d;
+    }
+  }
+  const Sector grown = Grown(Game.SectorAt(*focus), maxDistance);
+  if (Wins(grown, origins[0].spare) || !Wins(grown, joint)) return false;
+  // The farthest leave now; the others wait for their turn to leave.
+  for (size_t i = 0; i < count; ++i)
+    if (SectorDistance(origins[i].coord, *focus) == maxDistance) {
+      orders.push_back(Order(ships.front(), origins[i].coord, *focus, origins[i].spare));
+      ships.erase(ships.begin());
+    }
+  ships.clear();
+  return true;
+}
+
 std::vector<LaunchOrder> ComputerLaunches() {
   std::vector<int> ships = ReadyShips();
   if (ships.empty()) return {};
@@ -246,6 +306,7 @@ std::vector<LaunchOrder> ComputerLaunches() {
   if (origins.size() > 24) origins.resize(24);
 
   std::vector<LaunchOrder> orders;
+  if (StagedAssault(ships, origins, orders)) return orders;
   std::vector<SectorCoord> targeted;
   auto taken = [&](SectorCoord c) {
     return AlreadyBound(c) || std::find(targeted.begin(), targeted.end(), c) != targeted.end();
@@ -311,13 +372,14 @@ std::vector<LaunchOrder> ComputerLaunches() {
   if (!front) return orders;
   // One ship stays docked for the assault; the nearest stocks come first.
   constexpr uint32_t kWorthAVoyage = 20;
-  constexpr int kFarthestSupply = 5;
+  constexpr int kFarthestSupply = 10;
+  constexpr int kStagedPerTurn = 2;
   std::stable_sort(origins.begin(), origins.end(), [&](const Origin& a, const Origin& b) {
     return SectorDistance(a.coord, *front) < SectorDistance(b.coord, *front);
   });
   int staged = 0;
   for (Origin& origin : origins) {
-    if (ships.size() <= 1 || staged++ > 0) break;
+    if (ships.size() <= 1 || staged++ >= kStagedPerTurn) break;
     if (origin.coord == *front || origin.spare.fleets + origin.spare.platforms < kWorthAVoyage)
       continue;
     if (SectorDistance(origin.coord, *focus) <= SectorDistance(*front, *focus) ||
