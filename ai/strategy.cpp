@@ -86,10 +86,12 @@ bool IsEnemyHome(const Sector& s) {
 }
 
 // The largest force one enemy could send: its three strongest stocks of
-// fleets and platforms, grown for a few turns of flight.
-Force LargestThreat() {
+// fleets and platforms, grown for a few turns of flight. After the opening a
+// home is taken to keep half its stock unless `wholeHomes`: home builds its
+// defences against the whole, and keeps ships back against the half.
+Force LargestThreat(bool wholeHomes) {
   constexpr int kFlightTurns = 3;
-  constexpr int kOpeningTurns = 40;
+  constexpr int kOpeningTurns = 4;
   Force worst;
   for (int p = 1; p <= Game.PlayerCount; ++p) {
     if (p == Game.CurrentPlayer || Game.PlayerStatus[p] != kPlayerAlive) continue;
@@ -100,11 +102,10 @@ Force LargestThreat() {
     std::sort(own.begin(), own.end(), [](const Sector* a, const Sector* b) {
       return a->BattleFleets + a->WeaponsPlatforms > b->BattleFleets + b->WeaponsPlatforms;
     });
-    // A home keeps half of its stock for its own defence.
     Force force;
     for (size_t i = 0; i < own.size() && i < 3; ++i) {
       const uint32_t share =
-          own[i]->HomeMark != kNeutral && Game.TurnNumber > kOpeningTurns ? 2 : 1;
+          own[i]->HomeMark != kNeutral && Game.TurnNumber > kOpeningTurns && !wholeHomes ? 2 : 1;
       force.fleets += own[i]->BattleFleets / share + own[i]->ProductionLevel * kFlightTurns;
       force.platforms += own[i]->WeaponsPlatforms / share;
     }
@@ -232,7 +233,8 @@ LaunchOrder Order(int slot, SectorCoord origin, SectorCoord target, Force cargo)
 // An assault on an enemy home from origins at different distances, launched
 // turn by turn so that the ships arrive together: the farthest first, each
 // other when its distance matches the turn of arrival. While one is under
-// way, the other ships wait for their turn. True when it decided the launches.
+// way, ships whose origin is not due go on with other work. True when it
+// decided all of this turn's launches.
 bool StagedAssault(std::vector<int>& ships, std::vector<Origin>& origins,
                    std::vector<LaunchOrder>& orders) {
   for (int slot = 1; slot <= kShipsWithBoxes; ++slot) {
@@ -257,7 +259,7 @@ bool StagedAssault(std::vector<int>& ships, std::vector<Origin>& origins,
       ships.erase(ships.begin());
       origin.spare = {};
     }
-    return true;
+    return false;
   }
   // A new one: the strongest origins, one for each ready ship, against the
   // focus, when together they win and no single ship would.
@@ -290,7 +292,7 @@ bool StagedAssault(std::vector<int>& ships, std::vector<Origin>& origins,
 std::vector<LaunchOrder> ComputerLaunches() {
   std::vector<int> ships = ReadyShips();
   if (ships.empty()) return {};
-  const Force threat = LargestThreat();
+  const Force threat = LargestThreat(false);
   const SectorCoord home = HomeSector();
 
   std::vector<Origin> origins;
@@ -433,7 +435,7 @@ std::vector<LaunchOrder> GreedyLaunches() {
 std::vector<ProductionOrder> PlanProduction(Strategy strategy) {
   std::vector<ProductionOrder> orders;
   if (strategy == Strategy::RandomKeys) return orders;
-  const Force threat = LargestThreat();
+  const Force threat = LargestThreat(true);
   const SectorCoord home = HomeSector();
   uint32_t fleets = 0, platforms = 0;
   ForEachSectorInStepOrder(Game, [&](const Sector& s) {

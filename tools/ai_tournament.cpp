@@ -2,13 +2,15 @@
 // headless runner's machine (virtual clock, scripted set-up), printing the
 // table of wins and the mean game length:
 //   zeno_ai_tournament [GAMES]   (200 two-player games per pairing by default)
-// Each game starts from another time of day, so from another galaxy. The
+// Each game starts from another time of day, so from another galaxy; a
+// two-player game not won within 1000 turns counts as undecided. The
 // computer sits in seat 1 in half the games and in seat 2 in the other half.
 // Also plays four computer players against each other, and reports the
 // program's whole time per player turn, an upper bound of the decision time.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
 
 #include "core/game_state.h"
@@ -23,6 +25,8 @@ namespace {
 
 struct Result {
   int winner = 0;  // 0: not decided within the limit
+  // A living race whose home rebelled cannot be eliminated: no victory then.
+  bool undecidable = false;
   int turns = 0;
   double seconds = 0;
 };
@@ -50,7 +54,16 @@ Result Play(int players, const std::array<Strategy, 5>& strategies, uint32_t clo
       result.winner = p;
     }
   if (alive != 1) result.winner = 0;
+  for (int p = 1; p <= players; ++p)
+    if (Game.PlayerStatus[p] == kPlayerAlive &&
+        Game.SectorAt(HomeSectorOf(players, p)).HomeMark == kNeutral)
+      result.undecidable = true;
   if (std::getenv("ZENO_TOURNAMENT_DEBUG") != nullptr) {
+    std::map<std::string, int> kinds;
+    for (const TraceEvent& e : host.trace())
+      if (e.kind == TraceEvent::Kind::Message) ++kinds[e.text.substr(0, 24)];
+    for (const auto& [text, n] : kinds)
+      if (n > 20) std::printf("   %5d %s\n", n, text.c_str());
     int shown = 0;
     for (auto it = host.trace().rbegin(); it != host.trace().rend() && shown < 12; ++it)
       if (it->kind == TraceEvent::Kind::Message && it->text.find("MOTHERSHIP") == 0) {
@@ -99,8 +112,8 @@ const char* Name(Strategy s) {
 }
 
 void Pairing(Strategy opponent, int games) {
-  constexpr int kLimit = 300;
-  int wins = 0, losses = 0, undecided = 0;
+  constexpr int kLimit = 1000;
+  int wins = 0, losses = 0, undecided = 0, undecidable = 0;
   long turns = 0;
   for (int g = 0; g < games; ++g) {
     const bool first = g % 2 == 0;
@@ -109,16 +122,19 @@ void Pairing(Strategy opponent, int games) {
     s[2] = first ? opponent : Strategy::Computer;
     const Result r = Play(2, s, ClockOf(g), kLimit);
     turns += r.turns;
-    if (r.winner == 0)
+    if (r.winner == 0) {
       ++undecided;
-    else if (r.winner == (first ? 1 : 2))
+      undecidable += r.undecidable;
+    } else if (r.winner == (first ? 1 : 2)) {
       ++wins;
-    else
+    } else {
       ++losses;
+    }
   }
   std::printf(
-      "computer vs %-12s %4d games  won %4d (%5.1f %%)  lost %4d  undecided %4d  mean %.1f turns\n",
-      Name(opponent), games, wins, 100.0 * wins / games, losses, undecided,
+      "computer vs %-12s %4d games  won %4d (%5.1f %%)  lost %4d  undecided %4d (%d with a "
+      "rebel home)  mean %.1f turns\n",
+      Name(opponent), games, wins, 100.0 * wins / games, losses, undecided, undecidable,
       static_cast<double>(turns) / games);
 }
 
