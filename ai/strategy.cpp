@@ -91,7 +91,8 @@ bool IsEnemyHome(const Sector& s) {
 // defences against the whole, and keeps ships back against the half.
 Force LargestThreat(bool wholeHomes) {
   constexpr int kFlightTurns = 3;
-  constexpr int kOpeningTurns = 4;
+  // Among more races a neighbour's whole stock is a real danger for longer.
+  const int openingTurns = Game.PlayerCount > 2 ? 40 : 4;
   Force worst;
   for (int p = 1; p <= Game.PlayerCount; ++p) {
     if (p == Game.CurrentPlayer || Game.PlayerStatus[p] != kPlayerAlive) continue;
@@ -105,7 +106,7 @@ Force LargestThreat(bool wholeHomes) {
     Force force;
     for (size_t i = 0; i < own.size() && i < 3; ++i) {
       const uint32_t share =
-          own[i]->HomeMark != kNeutral && Game.TurnNumber > kOpeningTurns && !wholeHomes ? 2 : 1;
+          own[i]->HomeMark != kNeutral && Game.TurnNumber > openingTurns && !wholeHomes ? 2 : 1;
       force.fleets += own[i]->BattleFleets / share + own[i]->ProductionLevel * kFlightTurns;
       force.platforms += own[i]->WeaponsPlatforms / share;
     }

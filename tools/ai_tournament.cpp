@@ -140,7 +140,7 @@ void Pairing(Strategy opponent, int games) {
 
 void FourComputers(int games) {
   constexpr int kLimit = 200;
-  int decided = 0, longest = 0;
+  int decided = 0, longest = 0, undecidable = 0;
   long turns = 0;
   double seconds = 0;
   long playerTurns = 0;
@@ -149,14 +149,17 @@ void FourComputers(int games) {
                                     Strategy::Computer, Strategy::Computer};
     const Result r = Play(4, s, ClockOf(1000 + g), kLimit);
     decided += r.winner != 0;
+    undecidable += r.winner == 0 && r.undecidable;
+    undecidable += r.winner == 0 && r.undecidable;
     turns += r.turns;
     longest = std::max(longest, r.turns);
     seconds += r.seconds;
     playerTurns += 4L * r.turns;
   }
   std::printf(
-      "four computers          %4d games  won within %d turns: %d  mean %.1f turns, longest %d\n",
-      games, kLimit, decided, static_cast<double>(turns) / games, longest);
+      "four computers          %4d games  won within %d turns: %d (of the others, %d with a "
+      "rebel home)  mean %.1f turns, longest %d\n",
+      games, kLimit, decided, undecidable, static_cast<double>(turns) / games, longest);
   std::printf("whole program time per player turn: %.3f ms (the decision is part of it)\n",
               1000.0 * seconds / static_cast<double>(playerTurns));
 }
