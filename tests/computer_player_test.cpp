@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -100,8 +101,21 @@ TEST(ComputerPlayer, ARestoredGameGoesOnWithTheComputerInTheNamedSeats) {
   const HeadlessRun run = RunGame(spec);
   EXPECT_EQ(run.exitStatus, 0);
   EXPECT_GT(run.Save().TurnNumber, 12 + 5);
-  const std::string trace = run.File("trace.txt");
-  EXPECT_NE(trace.find(" CPU "), std::string::npos);
+  // The computer's keys come at a watchable pace, on the virtual clock.
+  std::istringstream lines(run.File("trace.txt"));
+  std::string line;
+  double previous = -1;
+  int computerKeys = 0;
+  while (std::getline(lines, line)) {
+    if (line.find(" CPU ") == std::string::npos) continue;
+    const double ms = std::stod(line);
+    if (previous >= 0) {
+      EXPECT_GE(ms - previous, 150.0) << line;
+    }
+    previous = ms;
+    ++computerKeys;
+  }
+  EXPECT_GT(computerKeys, 20);
   EXPECT_EQ(run.Save().PlayerCount, 2);
 }
 
