@@ -1,7 +1,8 @@
 // Games between the computer player and two yardsticks, played whole in the
 // headless runner's machine (virtual clock, scripted set-up), printing the
 // table of wins and the mean game length:
-//   zeno_ai_tournament [GAMES]   (200 two-player games per pairing by default)
+//   zeno_ai_tournament [GAMES [four]]   (200 two-player games per pairing by
+//   default; "four" plays only the GAMES/4 games of four computers)
 // Each game starts from another time of day, so from another galaxy; a
 // two-player game not won within 1000 turns counts as undecided. The
 // computer sits in seat 1 in half the games and in seat 2 in the other half.
@@ -173,8 +174,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: zeno_ai_tournament [GAMES]\n");
     return 2;
   }
-  zeno::Pairing(zeno::Strategy::RandomKeys, games);
-  zeno::Pairing(zeno::Strategy::Greedy, games);
+  const bool fourOnly = argc > 2 && std::string(argv[2]) == "four";
+  if (!fourOnly) {
+    zeno::Pairing(zeno::Strategy::RandomKeys, games);
+    zeno::Pairing(zeno::Strategy::Greedy, games);
+  }
   zeno::FourComputers(games / 4 > 0 ? games / 4 : 1);
   return 0;
 }
