@@ -76,9 +76,7 @@ const LaunchOrder* ComputerPlayer::CurrentLaunch() {
 }
 
 // Own-sector moves go forward in step order until the cursor is there.
-int ComputerPlayer::MoveOwn(Dialog dialog, SectorCoord from, SectorCoord to) {
-  (void)from;
-  (void)to;
+int ComputerPlayer::MoveOwn(Dialog dialog) {
   ++moves_;
   return Queue(dialog, {0, kScanRight});
 }
@@ -115,7 +113,7 @@ int ComputerPlayer::PlannedKey(const DialogContext& dialog) {
             Game.SectorAt(order.sector).ProductionChoice == order.choice)
           continue;
         if (*dialog.cursor == order.sector) return '0' + order.choice;
-        return MoveOwn(dialog.dialog, *dialog.cursor, order.sector);
+        return MoveOwn(dialog.dialog);
       }
       return 'D';
     }
@@ -130,7 +128,7 @@ int ComputerPlayer::PlannedKey(const DialogContext& dialog) {
       const LaunchOrder* launch = CurrentLaunch();
       if (launch == nullptr || dialog.cursor == nullptr || lost) return 'D';
       if (*dialog.cursor == launch->origin) return kEnter;
-      return MoveOwn(dialog.dialog, *dialog.cursor, launch->origin);
+      return MoveOwn(dialog.dialog);
     }
     case Dialog::ShipNumber: {
       const LaunchOrder* launch = CurrentLaunch();

@@ -25,7 +25,7 @@ class ComputerPlayer {
   void StartTurnIfNew();
   const LaunchOrder* CurrentLaunch();
   int Queue(Dialog dialog, std::vector<int> keys);
-  int MoveOwn(Dialog dialog, SectorCoord from, SectorCoord to);
+  int MoveOwn(Dialog dialog);
   int MoveFree(Dialog dialog, SectorCoord from, SectorCoord to);
   uint32_t Random(uint32_t n);
 

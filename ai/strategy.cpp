@@ -4,7 +4,9 @@
 // at it (the fleets and platforms of its three strongest sectors, grown by
 // its production while they would fly). While it would not, home builds what
 // beats that force (defense bases against fleets, fleets against platforms),
-// and launches never take home below it.
+// and launches never take home below it. After a short opening (longer among
+// more than two races) an enemy home is taken to keep half its stock back,
+// so that holding a reserve against it does not stop all expansion.
 // Production where it pays: a sector raises its production level to its
 // resource level before building, since every step is paid back within a few
 // turns; a sector whose garrison is under ten times its resource level
@@ -14,8 +16,12 @@
 // arrival turn; only a win that leaves the target garrisoned against unrest
 // is launched (an enemy home, which ends that race, is worth a thinner win).
 // The smallest cargo that wins is taken, the origin keeps its own garrison.
-// Ships from two origins at the same distance join into one assault when
-// neither could win alone; a rebel sector is just another target.
+// An enemy home too strong for one ship is broken by several arriving in the
+// same turn: from origins at one distance together, or from different
+// distances launched turn by turn, the farthest first. Ships left over carry
+// spare forces to the front, the own sector nearest the enemy home to break.
+// Production mixes platforms (which break defense bases) and fleets in the
+// proportion that home asks for. A rebel sector is just another target.
 #include "ai/strategy.h"
 
 #include <algorithm>
