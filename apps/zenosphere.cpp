@@ -11,9 +11,10 @@
 
 int main(int argc, char** argv) {
   zeno::WindowOptions window;
+  zeno::ComputerSeats computer;
   if (const std::optional<int> stop = zeno::ParseGameCommandLine(
-          std::vector<std::string>(argv + 1, argv + argc), window, std::cout, std::cerr))
+          std::vector<std::string>(argv + 1, argv + argc), window, computer, std::cout, std::cerr))
     return *stop;
   zeno::SdlHost host(window);
-  return zeno::RunProgram(host);
+  return zeno::RunProgram(host, computer);
 }

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/counts.h"
+#include "core/dialog.h"
 #include "core/sound_setting.h"
 #include "sound/tunes.h"
 #include "ui/display.h"
@@ -81,6 +82,7 @@ void CheckVictory() {
     DrawSectorDot(s.Coord());
   });
   DrawBanner();
+  DialogScope dialog(Dialog::Victory);
   ShowMessage(RaceOf(winner).victoryMessage);
   if (SoundOn())
     IntroTheme();

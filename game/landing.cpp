@@ -2,6 +2,7 @@
 
 #include "core/battle.h"
 #include "core/counts.h"
+#include "core/dialog.h"
 #include "game/combat.h"
 #include "game/elimination.h"
 #include "game/launch.h"
@@ -93,6 +94,7 @@ void LandAlone(int slot) {
 }
 
 void LandingMenu() {
+  DialogScope dialog(Dialog::LandingMenu);
   do {
     ShowMessage("LANDING PHASE:  [Q]UERY   [D]ONE");
     Game.LastKey = UpperCase(ReadKey());

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/counts.h"
+#include "core/dialog.h"
 #include "core/sector_order.h"
 #include "core/start_sector.h"
 #include "game/phases.h"
@@ -58,6 +59,7 @@ void SetDestination(int slot, SectorCoord origin) {
   Mothership& ship = CurrentShip(slot);
   Highlight(origin);
   SectorCoord cursor = origin;
+  DialogScope dialog(Dialog::Destination, &cursor);
   do {
     const bool onOrigin = SectorDistance(origin, cursor) == 0;
     const int16_t arrival = ArrivalTurnFor(origin, cursor);
@@ -90,22 +92,29 @@ struct CargoKind {
   const char* prompt;
   int entryX;
   bool panelFirst;  // the fleets prompt shows the origin's panel first
+  Dialog dialog;
   void (*showCargo)(int slot);
 };
 
-constexpr CargoKind kFleets{
-    &Sector::BattleFleets, &Mothership::BattleFleets, "TAKE HOW MANY BATTLE FLEETS? ", 406, true,
-    ShowShipFleets};
+constexpr CargoKind kFleets{&Sector::BattleFleets,
+                            &Mothership::BattleFleets,
+                            "TAKE HOW MANY BATTLE FLEETS? ",
+                            406,
+                            true,
+                            Dialog::FleetCount,
+                            ShowShipFleets};
 constexpr CargoKind kWeapons{&Sector::WeaponsPlatforms,
                              &Mothership::WeaponsPlatforms,
                              "TAKE HOW MANY WEAPONS PLATFORMS? ",
                              424,
                              false,
+                             Dialog::PlatformCount,
                              ShowShipWeapons};
 
 void TakeCargo(int slot, const CargoKind& kind) {
   Mothership& ship = CurrentShip(slot);
   Sector& origin = Game.SectorAt(ship.Origin);
+  DialogScope dialog(kind.dialog);
   for (;;) {
     if (origin.*kind.stock == 0) {
       ship.*kind.cargo = 0;
@@ -144,6 +153,7 @@ void ConfirmLaunch(int slot) {
   Mothership& ship = CurrentShip(slot);
   const SectorCoord origin = ship.Origin;
   const SectorCoord destination = ship.Destination;
+  DialogScope dialog(Dialog::ConfirmLaunch);
   ShowMessage("LAUNCH MOTHERSHIP " + ship.Name.Str() + "? <SPACE> LAUNCH  [A]BORT");
   ToggleRouteLine(origin, destination);
   do {
@@ -181,6 +191,7 @@ int ShipNumberOf(uint8_t key) {
 }
 
 void ChooseShip(SectorCoord origin) {
+  DialogScope dialog(Dialog::ShipNumber, &origin);
   Highlight(origin);
   ShowMessage("LAUNCH SHIP NUMBER:");
   Game.LastKey = UpperCase(ReadKey());
@@ -219,6 +230,7 @@ void SelectOrigin() {
     return;
   }
   SectorCoord cursor = *start;
+  DialogScope dialog(Dialog::SelectOrigin, &cursor);
   if (Game.PlanetCount[Game.CurrentPlayer] == 1) {
     ChooseShip(cursor);
   } else {
@@ -268,6 +280,7 @@ void LaunchPhase() {
     const Mothership& ship = CurrentShip(slot);
     if (ship.WarpTurn == 0 && ship.Status == kShipReady) anyReady = true;
   }
+  DialogScope dialog(Dialog::LaunchMenu);
   // With no ship ready the menu is not shown at all.
   while (anyReady && Game.LastKey != 'D') {
     DrawBanner();

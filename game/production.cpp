@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/counts.h"
+#include "core/dialog.h"
 #include "core/random.h"
 #include "core/sector_order.h"
 #include "core/start_sector.h"
@@ -66,6 +67,7 @@ void ProductionPhase() {
     if (IsOwn(s)) ProduceSector(s);
   });
   Game.LastKey = kNotACommand;
+  DialogScope dialog(Dialog::ProductionMenu);
   while (Game.LastKey != 'D') {
     DrawBanner();
     ShowMessage("PRODUCTION PHASE:  [S]ET PRODUCTION  [Q]UERY  [D]ONE");
@@ -85,6 +87,7 @@ void SetProduction() {
       "LEVELS  [D]ONE");
   // A player who owns no sector sees its home sector and can change nothing.
   SectorCoord cursor = OwnStartSector().value_or(HomeSector());
+  DialogScope dialog(Dialog::SetProduction, &cursor);
   do {
     HighlightSector(cursor);
     ShowSectorPanel(cursor);

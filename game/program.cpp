@@ -44,8 +44,9 @@ void StartUp() {
 
 }  // namespace
 
-int RunProgram(Host& host) {
+int RunProgram(Host& host, const ComputerSeats& computer) {
   BindHost(&host);
+  const ComputerAtTheKeyboard computerPlayers(computer);
   try {
     StartUp();
     while (!SetUpScreen()) {

@@ -2,10 +2,12 @@
 // the endless turn loop. Returns the exit status.
 #pragma once
 
+#include "game/computer_seats.h"
 #include "platform/host.h"
 
 namespace zeno {
 
-int RunProgram(Host& host);
+// `computer` names the seats the computer plays; by default none.
+int RunProgram(Host& host, const ComputerSeats& computer = {});
 
 }  // namespace zeno

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/dialog.h"
 #include "core/game_state.h"
 #include "core/sector_order.h"
 #include "persist/reports.h"
@@ -29,6 +30,7 @@ void PrintReportDialog() {
 }  // namespace
 
 void QueryMenu() {
+  DialogScope dialog(Dialog::Query);
   Game.LastKey = kNoCommandKey;
   bool doneTyped = false;
   // Whatever key was read last decides: a "D" answered inside a sub-dialog ends the menu too.

@@ -1,5 +1,6 @@
 #include "game/turn.h"
 
+#include "core/dialog.h"
 #include "core/game_state.h"
 #include "game/new_game.h"
 #include "game/phases.h"
@@ -106,6 +107,7 @@ SetUpAnswer AskSetUpQuestions() {
 }  // namespace
 
 bool SetUpScreen() {
+  DialogScope dialog(Dialog::None);
   Game.SoundFlag = 'n';
   Game.LastKey = UpperCase(ReadKey());
   Game.CurrentPlayer = 0;
@@ -117,6 +119,7 @@ bool SetUpScreen() {
 }
 
 void GamePhaseMenu() {
+  DialogScope dialog(Dialog::GameMenu);
   Game.CurrentPlayer = 0;
   DrawBanner();
   DrawTurnBox();

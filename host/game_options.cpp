@@ -4,28 +4,33 @@
 #include <charconv>
 
 #include "host/command_line.h"
+#include "host/computer_option.h"
 
 namespace zeno {
 
 namespace {
 
-constexpr char kUsage[] = "usage: zenosphere [--window] [--scale N] [--help] [--version]\n";
+constexpr char kUsage[] =
+    "usage: zenosphere [--window] [--scale N] [--computer LIST] [--help] [--version]\n";
 
 constexpr char kHelp[] =
     "ZENOSPHERE, a turn-based space strategy game for two to four players.\n"
     "\n"
     "  --window     start in a window instead of full screen\n"
     "  --scale N    start in a window of N times 640x480 pixels (N from 1 to 10)\n"
+    "  --computer LIST\n"
+    "               the computer plays these players, such as 2 or 2,3,4\n"
     "  --help       show this help and stop\n"
     "  --version    show the version and stop\n"
     "\n"
     "Alt+Enter switches between full screen and a window. The saved game\n"
     "(Zenos.sav) and printed reports (Zenos.prn) are kept in the current directory.\n";
 
-enum Option : size_t { kWindow, kScale };
-constexpr std::array<OptionSpec, 4> kOptions{{
+enum Option : size_t { kWindow, kScale, kComputer };
+constexpr std::array<OptionSpec, 5> kOptions{{
     {"window", false},
     {"scale", true},
+    {"computer", true},
     {"help", false},
     {"version", false},
 }};
@@ -42,11 +47,13 @@ bool ParseScale(const std::string& text, int& scale) {
 }  // namespace
 
 std::optional<int> ParseGameCommandLine(const std::vector<std::string>& args, WindowOptions& window,
-                                        std::ostream& out, std::ostream& err) {
+                                        ComputerSeats& computer, std::ostream& out,
+                                        std::ostream& err) {
   const CommandLine line{"zenosphere", kUsage, kHelp, kOptions};
   return ReadCommandLine(
       line, args,
-      [&window](const OptionUse& use) -> std::string {
+      [&window, &computer](const OptionUse& use) -> std::string {
+        if (use.spec == kComputer) return ParseComputerSeats(use.value, computer);
         window.windowed = true;  // --window, or --scale
         if (use.spec == kScale && !ParseScale(use.value, window.scale))
           return "bad --scale " + use.value + " (want a whole number from 1 to " +

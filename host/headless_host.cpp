@@ -83,6 +83,10 @@ void HeadlessHost::ConsoleLine(std::string_view line) {
   }
 }
 
+void HeadlessHost::ComputerKeyGiven(int key) {
+  trace_.push_back({now_, TraceEvent::Kind::ComputerKey, key, {}});
+}
+
 void HeadlessHost::MessageShown(std::string_view text) {
   trace_.push_back({now_, TraceEvent::Kind::Message, 0, std::string(text)});
 }

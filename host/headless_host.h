@@ -21,7 +21,7 @@ struct SpeakerEvent {
 
 struct TraceEvent {
   uint64_t atMicroseconds = 0;
-  enum class Kind { Key, Message } kind = Kind::Key;
+  enum class Kind { Key, Message, ComputerKey } kind = Kind::Key;
   int key = 0;
   std::string text;
 };
@@ -49,6 +49,7 @@ class HeadlessHost : public Host {
   bool PrinterWrite(std::string_view bytes, int& error) override;
   void ConsoleLine(std::string_view line) override;
   void MessageShown(std::string_view text) override;
+  void ComputerKeyGiven(int key) override;
 
   // Echo console lines to stdout (the runner executable does; tests need not).
   void set_echo_console(bool echo) { echoConsole_ = echo; }

@@ -50,6 +50,8 @@ std::string TraceText(const HeadlessHost& host) {
     text += FormatMilliseconds(e.atMicroseconds);
     if (e.kind == TraceEvent::Kind::Key)
       text += " KEY " + std::to_string(e.key) + "\n";
+    else if (e.kind == TraceEvent::Kind::ComputerKey)
+      text += " CPU " + std::to_string(e.key) + "\n";
     else
       text += " MSG " + e.text + "\n";
   }
@@ -120,7 +122,10 @@ int RunHeadless(const RunnerOptions& options) {
   }
   HeadlessHost host(std::move(script.keys), options.clockHundredths);
   host.set_echo_console(true);
-  int status = RunProgram(host);
+  ComputerSeats computer = options.computer;
+  computer.endRunWhenDecided = true;
+  if (computer.turnLimit == 0) computer.turnLimit = kDefaultTurnLimit;
+  int status = RunProgram(host, computer);
   bool written = WriteOutputs(options, host);
   // The console lines went to stdout as they came; a failure there shows now.
   if (std::fflush(stdout) != 0 || std::ferror(stdout)) {

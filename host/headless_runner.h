@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "game/computer_seats.h"
+
 namespace zeno {
 
 struct RunnerOptions {
@@ -14,7 +16,12 @@ struct RunnerOptions {
   std::string speakerLog;  // "MS HZ" per tone change
   std::string stateOut;    // the game state as one saved-game record
   std::string trace;       // "MS KEY code" and "MS MSG text" lines
+  // The computer's seats; with every seat its own, the run ends when the game
+  // is decided or after the turn limit (kDefaultTurnLimit unless given).
+  ComputerSeats computer;
 };
+
+constexpr int kDefaultTurnLimit = 500;
 
 // Parses "HH:MM:SS.cc" into hundredths since midnight.
 bool ParseClock(const std::string& text, uint32_t& hundredths);

@@ -1,10 +1,12 @@
 #include "host/runner_options.h"
 
 #include <array>
+#include <charconv>
 #include <fstream>
 #include <sstream>
 
 #include "host/command_line.h"
+#include "host/computer_option.h"
 
 namespace zeno {
 
@@ -13,7 +15,7 @@ namespace {
 constexpr char kUsage[] =
     "usage: zenosphere-headless [--keys TEXT] [--keys-file FILE] [--clock HH:MM:SS.cc]\n"
     "         [--screenshot FILE] [--speaker-log FILE] [--state-out FILE] [--trace FILE]\n"
-    "         [--help] [--version]\n";
+    "         [--computer LIST] [--turn-limit N] [--help] [--version]\n";
 
 constexpr char kHelp[] =
     "Runs ZENOSPHERE with no window and no sound device on a virtual clock, driven\n"
@@ -25,7 +27,11 @@ constexpr char kHelp[] =
     "  --screenshot FILE    a PNG of the screen at the end\n"
     "  --speaker-log FILE   \"MS HZ\" for every tone started or silenced\n"
     "  --state-out FILE     the game state as one saved-game record\n"
-    "  --trace FILE         \"MS KEY code\" and \"MS MSG text\" lines\n"
+    "  --trace FILE         \"MS KEY code\" and \"MS MSG text\" lines (and \"MS CPU code\"\n"
+    "                       for the computer's keys)\n"
+    "  --computer LIST      the computer plays these players, such as 2 or 2,3,4\n"
+    "  --turn-limit N       with every player the computer's, end after N turns\n"
+    "                       (default 500); such a run also ends at the victory\n"
     "  --help               show this help and stop\n"
     "  --version            show the version and stop\n"
     "\n"
@@ -40,8 +46,10 @@ enum Option : size_t {
   kSpeakerLog,
   kStateOut,
   kTrace,
+  kComputer,
+  kTurnLimit,
 };
-constexpr std::array<OptionSpec, 9> kOptions{{
+constexpr std::array<OptionSpec, 11> kOptions{{
     {"keys", true},
     {"keys-file", true},
     {"clock", true},
@@ -49,6 +57,8 @@ constexpr std::array<OptionSpec, 9> kOptions{{
     {"speaker-log", true},
     {"state-out", true},
     {"trace", true},
+    {"computer", true},
+    {"turn-limit", true},
     {"help", false},
     {"version", false},
 }};
@@ -96,6 +106,17 @@ std::string Apply(const OptionUse& use, RunnerOptions& options, KeyParts& keys) 
     case kTrace:
       options.trace = value;
       break;
+    case kComputer:
+      return ParseComputerSeats(value, options.computer);
+    case kTurnLimit: {
+      const char* end = value.data() + value.size();
+      int limit = 0;
+      const auto [stop, problem] = std::from_chars(value.data(), end, limit);
+      if (problem != std::errc() || stop != end || limit < 1 || limit > 32767)
+        return "bad --turn-limit " + value + " (want a whole number from 1 to 32767)";
+      options.computer.turnLimit = limit;
+      break;
+    }
     default:
       break;
   }

@@ -1,7 +1,7 @@
 // The headless runner's command line:
 //   zenosphere-headless [--keys TEXT] [--keys-file FILE] [--clock HH:MM:SS.cc]
 //     [--screenshot FILE] [--speaker-log FILE] [--state-out FILE] [--trace FILE]
-//     [--help] [--version]
+//     [--computer LIST] [--turn-limit N] [--help] [--version]
 // Each value follows its option or is joined to it with "=".
 #pragma once
 

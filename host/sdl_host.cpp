@@ -541,6 +541,19 @@ bool SdlHost::KeyWaiting() {
   return !keys_.empty();
 }
 
+// The computer is playing: what the person types meanwhile is thrown away,
+// but Space and Enter hurry it on.
+bool SdlHost::TakeHurryKeys() {
+  ThrowIfQuit();
+  if (window_ == nullptr) return false;
+  HandlePendingEvents();
+  ThrowIfQuit();
+  bool hurry = false;
+  for (const uint8_t key : keys_) hurry = hurry || key == ' ' || key == '\r';
+  keys_.clear();
+  return hurry;
+}
+
 void SdlHost::WaitUntilKeyWaiting() {
   idlePolls_ = 0;
   ThrowIfQuit();

@@ -33,6 +33,13 @@ class Host {
   virtual bool KeyWaiting() = 0;           // answers at once, consumes nothing
   virtual void WaitUntilKeyWaiting() = 0;  // blocks until a key is there, reads nothing
 
+  // While a computer player plays: throws away the keys typed meanwhile and
+  // tells whether one of them was Space or Enter, to hurry it on. A host whose
+  // keys are scripted for the person's own turns keeps them.
+  virtual bool TakeHurryKeys() { return false; }
+  // A key the computer player gave (a test host traces it).
+  virtual void ComputerKeyGiven(int /*key*/) {}
+
   // Speaker.
   virtual void StartTone(unsigned hz) = 0;
   virtual void Silence() = 0;

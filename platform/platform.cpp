@@ -9,6 +9,9 @@ namespace zeno {
 namespace {
 
 Host* boundHost = nullptr;
+KeySource* keySource = nullptr;
+// The time waited since the key source's last key.
+uint64_t waitedSinceSourceKey = 0;
 
 // The services below are the only callers of the bound host.
 Host& TheHost() {
@@ -24,6 +27,8 @@ void BindHost(Host* host) {
 
 void ResetPlatformState() {
   boundHost = nullptr;
+  keySource = nullptr;
+  waitedSinceSourceKey = 0;
   TheScreen() = Screen{};
 }
 
@@ -43,19 +48,55 @@ void PresentIfChanged() {
   }
 }
 
+namespace {
+
+bool SourcePlaying() {
+  return keySource != nullptr && keySource->Playing();
+}
+
+void Waited(uint64_t us) {
+  waitedSinceSourceKey += us;
+}
+
+// The rest of the pause before the source's next key, in short steps so a
+// hurry key takes effect at once.
+void PauseForSourceKey() {
+  constexpr uint32_t kStepUs = 10'000;
+  while (waitedSinceSourceKey < kKeySourcePauseUs) {
+    if (TheHost().TakeHurryKeys()) break;
+    TheHost().WaitMicroseconds(kStepUs);
+    Waited(kStepUs);
+  }
+}
+
+}  // namespace
+
+void SetKeySource(KeySource* source) {
+  keySource = source;
+  waitedSinceSourceKey = 0;
+}
+
 int ReadKey() {
   PresentIfChanged();
-  return TheHost().ReadKey();
+  if (!SourcePlaying()) return TheHost().ReadKey();
+  PauseForSourceKey();
+  const int key = keySource->NextKey();
+  waitedSinceSourceKey = 0;
+  TheHost().ComputerKeyGiven(key);
+  return key;
 }
 
 bool KeyWaiting() {
   PresentIfChanged();
-  return TheHost().KeyWaiting();
+  if (!SourcePlaying()) return TheHost().KeyWaiting();
+  if (TheHost().TakeHurryKeys()) waitedSinceSourceKey = kKeySourcePauseUs;
+  return waitedSinceSourceKey >= kKeySourcePauseUs;
 }
 
 void WaitUntilKeyWaiting() {
   PresentIfChanged();
-  TheHost().WaitUntilKeyWaiting();
+  if (!SourcePlaying()) return TheHost().WaitUntilKeyWaiting();
+  PauseForSourceKey();
 }
 
 uint8_t UpperCase(int key) {
@@ -73,10 +114,12 @@ void SilenceSpeaker() {
 void WaitMs(uint16_t ms) {
   PresentIfChanged();
   TheHost().WaitMicroseconds(static_cast<uint32_t>(ms) * 1000u);
+  Waited(static_cast<uint64_t>(ms) * 1000u);
 }
 
 void WaitMicroseconds(uint32_t us) {
   TheHost().WaitMicroseconds(us);
+  Waited(us);
 }
 
 TimeOfDay TimeNow() {

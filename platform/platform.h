@@ -23,10 +23,25 @@ std::optional<std::string> OpenDisplay();
 void CloseDisplay();
 
 // Keyboard. Codes 0..255; an extended key gives 0, then its scan code.
+// While a key source is playing, its keys come instead of the keyboard's.
 int ReadKey();
 bool KeyWaiting();
 void WaitUntilKeyWaiting();
 uint8_t UpperCase(int key);  // letters a..z only
+
+// A stand-in for the person at the keyboard (a computer player). While
+// Playing() is true, ReadKey gives NextKey() after a pause that shows the play
+// (Space or Enter on the keyboard cuts it short), and the keyboard's other keys
+// are not taken. The pause goes by the waits the program makes, so a test
+// host's virtual clock takes it.
+class KeySource {
+ public:
+  virtual ~KeySource() = default;
+  virtual bool Playing() = 0;
+  virtual int NextKey() = 0;
+};
+void SetKeySource(KeySource* source);  // nullptr: the keyboard alone
+constexpr uint32_t kKeySourcePauseUs = 150'000;
 
 // Speaker and time.
 void StartTone(unsigned hz);

@@ -23,7 +23,8 @@ struct Outcome {
 
 Outcome Game(const std::vector<std::string>& args, WindowOptions& window) {
   std::ostringstream out, err;
-  const std::optional<int> stop = ParseGameCommandLine(args, window, out, err);
+  ComputerSeats computer;
+  const std::optional<int> stop = ParseGameCommandLine(args, window, computer, out, err);
   return {stop, out.str(), err.str()};
 }
 
@@ -33,7 +34,8 @@ Outcome Runner(const std::vector<std::string>& args, RunnerOptions& options) {
   return {stop, out.str(), err.str()};
 }
 
-const std::string kGameUsage = "usage: zenosphere [--window] [--scale N] [--help] [--version]\n";
+const std::string kGameUsage =
+    "usage: zenosphere [--window] [--scale N] [--computer LIST] [--help] [--version]\n";
 
 TEST(GameCommandLine, WindowAndScale) {
   struct Case {

@@ -206,7 +206,7 @@ struct CheckedRun {
   std::vector<std::string> refusals;
 };
 
-CheckedRun RunChecked(const RunSpec& plan) {
+CheckedRun RunChecked(const RunSpec& plan, const ComputerSeats& computer = {}) {
   const std::filesystem::path dir = ScratchDir("run");
   std::string planted;
   for (const auto& [name, contents] : plan.files) {
@@ -223,7 +223,7 @@ CheckedRun RunChecked(const RunSpec& plan) {
   Game = GameState{};
   CheckingHost host(std::move(keys.keys), clock);
   CheckedRun run;
-  run.exitStatus = RunProgram(host);
+  run.exitStatus = RunProgram(host, computer);
   BindHost(nullptr);
   std::filesystem::current_path(home);
   run.console = host.console();
@@ -257,6 +257,34 @@ TEST(Robustness, RandomKeyScriptsEndCleanlyWithTheInvariantsHolding) {
     EXPECT_EQ(run.exitStatus, 0);
     EXPECT_TRUE(run.console.empty() ||
                 run.console == std::vector<std::string>{"Thanks for Playing ZENOSPHERE!"});
+    EXPECT_EQ(run.refusals, std::vector<std::string>{}) << "states the restore would refuse";
+    menus += run.menus;
+    ExpectInvariants(DecodeSaveRecord(EncodeSaveRecord(Game)));
+  }
+  EXPECT_GT(menus, kRuns * 10) << "the runs get through turns";
+}
+
+TEST(Robustness, ComputerSeatsKeepTheInvariantsAfterEveryTurn) {
+  // A person with random keys against the computer and the yardsticks; then
+  // games of computer players alone, to their end or the turn limit.
+  constexpr int kRuns = 12;
+  constexpr Strategy kStrategies[] = {Strategy::Computer, Strategy::Greedy, Strategy::RandomKeys};
+  int menus = 0;
+  for (uint32_t seed = 1; seed <= kRuns; ++seed) {
+    SCOPED_TRACE(::testing::Message() << "seed " << seed);
+    KeyScript script(seed);
+    const bool alone = seed % 2 == 0;
+    ComputerSeats computer;
+    for (int p = alone ? 1 : 2; p <= kMaxPlayers; ++p)
+      computer.seat[p] = kStrategies[(seed + p) % 3];
+    computer.endRunWhenDecided = true;
+    computer.turnLimit = 60;
+    computer.seed = seed;
+    RunSpec plan;
+    plan.keys = script.NewGame(seed % 4 == 1) + (alone ? "" : script.Keys(3000));
+    plan.clock = "0" + std::to_string(seed % 10) + ":10:00.00";
+    const CheckedRun run = RunChecked(plan, computer);
+    EXPECT_EQ(run.exitStatus, 0);
     EXPECT_EQ(run.refusals, std::vector<std::string>{}) << "states the restore would refuse";
     menus += run.menus;
     ExpectInvariants(DecodeSaveRecord(EncodeSaveRecord(Game)));

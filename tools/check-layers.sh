@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Every include points down the layers: platform, core, ui (with assets) and
-# sound side by side, persist, game, then the host backends and apps.
+# sound side by side, persist, game, then the host backends and apps. The
+# computer player (ai) stands on core alone; game uses it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -8,12 +9,13 @@ declare -A allowed=(
   [platform]="platform"
   [core]="core"
   [assets]="assets"
+  [ai]="core ai"
   [ui]="platform core assets ui"
   [sound]="platform core sound"
   [persist]="platform core assets ui persist"
-  [game]="platform core assets ui sound persist game"
-  [host]="platform core assets ui sound persist game host"
-  [apps]="platform core assets ui sound persist game host"
+  [game]="platform core assets ui sound persist ai game"
+  [host]="platform core assets ui sound persist ai game host"
+  [apps]="platform core assets ui sound persist ai game host"
 )
 
 status=0

@@ -1,5 +1,6 @@
 #include "ui/message_line.h"
 
+#include "core/dialog.h"
 #include "core/game_state.h"
 #include "core/printable.h"
 #include "platform/platform.h"
@@ -29,6 +30,9 @@ void ShowMessageAndWait(std::string_view text) {
 }
 
 void WaitForKey() {
+  // A message that waits; the victory message keeps its own name.
+  const bool victory = CurrentDialog().dialog == Dialog::Victory;
+  DialogScope dialog(victory ? Dialog::Victory : Dialog::Message);
   while (ReadKey() == kNoCommandKey) {
   }
 }

@@ -39,7 +39,7 @@ expect() {
 # No display at all: a game that tried to start would fail to open its window.
 unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
 version='[0-9]+\.[0-9]+\.[0-9]+'
-expect "game --help" 0 '^usage: zenosphere \[--window\] \[--scale N\] \[--help\] \[--version\]' '' \
+expect "game --help" 0 '^usage: zenosphere \[--window\] \[--scale N\] \[--computer LIST\] \[--help\] \[--version\]' '' \
   "$game" --help
 expect "game --version" 0 "^zenosphere $version"$'\n$' '' "$game" --version
 expect "game --bogus" 2 '' '^zenosphere: unknown option --bogus'$'\n''usage: zenosphere ' \

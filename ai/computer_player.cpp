@@ -1,0 +1,216 @@
+#include "ai/computer_player.h"
+
+#include <string>
+
+namespace zeno {
+
+namespace {
+
+constexpr int kEnter = 13;
+constexpr int kSpace = 32;
+constexpr int kScanUp = 72;
+constexpr int kScanDown = 80;
+constexpr int kScanLeft = 75;
+constexpr int kScanRight = 77;
+constexpr int kMaxAttempts = 2;
+constexpr int kMaxMovesPerTurn = 2000;
+
+int StepIndex(SectorCoord c) {
+  return ((c.Row - 1) * kColumns + (c.Column - 1)) * kLevels + (c.Level - 1);
+}
+
+bool IsOwnSector(SectorCoord c) {
+  return !c.IsNone() && Game.SectorAt(c).Owner == OwnerCode(Game.CurrentPlayer);
+}
+
+}  // namespace
+
+ComputerPlayer::ComputerPlayer(Strategy strategy, uint32_t seed)
+    : strategy_(strategy), random_(seed) {}
+
+int ComputerPlayer::NextKey(const DialogContext& dialog) {
+  if (!queued_.empty() && queuedFor_ == dialog.dialog) {
+    const int key = queued_.front();
+    queued_.pop_front();
+    return key;
+  }
+  queued_.clear();
+  if (strategy_ == Strategy::RandomKeys) return RandomKey(dialog);
+  return PlannedKey(dialog);
+}
+
+uint32_t ComputerPlayer::Random(uint32_t n) {
+  random_ = random_ * 1103515245u + 12345u;
+  return (random_ >> 16) % n;
+}
+
+int ComputerPlayer::Queue(Dialog dialog, std::vector<int> keys) {
+  queuedFor_ = dialog;
+  queued_.assign(keys.begin() + 1, keys.end());
+  return keys.front();
+}
+
+void ComputerPlayer::StartTurnIfNew() {
+  if (planTurn_ == Game.TurnNumber && planPlayer_ == Game.CurrentPlayer) return;
+  planTurn_ = Game.TurnNumber;
+  planPlayer_ = Game.CurrentPlayer;
+  productionPlanned_ = productionSet_ = launchesPlanned_ = false;
+  production_.clear();
+  launches_.clear();
+  attempts_.clear();
+  current_ = 0;
+  cargoPrompts_ = 0;
+  moves_ = 0;
+}
+
+// The first planned launch whose ship has not left and has been tried too
+// rarely; a launch the game refused is not tried for ever.
+const LaunchOrder* ComputerPlayer::CurrentLaunch() {
+  for (size_t i = 0; i < launches_.size(); ++i) {
+    if (CurrentShip(launches_[i].slot).WarpTurn > 0 || attempts_[i] >= kMaxAttempts) continue;
+    if (i != current_) cargoPrompts_ = 0;
+    current_ = i;
+    return &launches_[i];
+  }
+  return nullptr;
+}
+
+// Own-sector moves go forward in step order until the cursor is there.
+int ComputerPlayer::MoveOwn(Dialog dialog) {
+  ++moves_;
+  return Queue(dialog, {0, kScanRight});
+}
+
+// Free moves: the row first (up or down, whichever is shorter round the
+// wrap), then along the row in step order.
+int ComputerPlayer::MoveFree(Dialog dialog, SectorCoord from, SectorCoord to) {
+  ++moves_;
+  if (from.Row != to.Row) {
+    const int down = (to.Row - from.Row + kRows) % kRows;
+    return Queue(dialog, {0, down <= kRows - down ? kScanDown : kScanUp});
+  }
+  return Queue(dialog, {0, StepIndex(to) > StepIndex(from) ? kScanRight : kScanLeft});
+}
+
+int ComputerPlayer::PlannedKey(const DialogContext& dialog) {
+  StartTurnIfNew();
+  const bool lost = moves_ > kMaxMovesPerTurn;
+  switch (dialog.dialog) {
+    case Dialog::ProductionMenu:
+      if (!productionPlanned_) {
+        production_ = PlanProduction(strategy_);
+        productionPlanned_ = true;
+      }
+      if (!productionSet_ && !production_.empty()) {
+        productionSet_ = true;
+        return 'S';
+      }
+      return 'D';
+    case Dialog::SetProduction: {
+      if (dialog.cursor == nullptr || lost) return 'D';
+      for (const ProductionOrder& order : production_) {
+        if (!IsOwnSector(order.sector) ||
+            Game.SectorAt(order.sector).ProductionChoice == order.choice)
+          continue;
+        if (*dialog.cursor == order.sector) return '0' + order.choice;
+        return MoveOwn(dialog.dialog);
+      }
+      return 'D';
+    }
+    case Dialog::LaunchMenu:
+      if (!launchesPlanned_) {
+        launches_ = PlanLaunches(strategy_);
+        attempts_.assign(launches_.size(), 0);
+        launchesPlanned_ = true;
+      }
+      return CurrentLaunch() != nullptr && !lost ? 'L' : 'D';
+    case Dialog::SelectOrigin: {
+      const LaunchOrder* launch = CurrentLaunch();
+      if (launch == nullptr || dialog.cursor == nullptr || lost) return 'D';
+      if (*dialog.cursor == launch->origin) return kEnter;
+      return MoveOwn(dialog.dialog);
+    }
+    case Dialog::ShipNumber: {
+      const LaunchOrder* launch = CurrentLaunch();
+      if (launch == nullptr || dialog.cursor == nullptr || *dialog.cursor != launch->origin)
+        return '0';
+      ++attempts_[current_];
+      cargoPrompts_ = 0;
+      return '0' + launch->slot;
+    }
+    case Dialog::Destination: {
+      const LaunchOrder* launch = CurrentLaunch();
+      if (launch == nullptr || dialog.cursor == nullptr) return kEnter;
+      if (*dialog.cursor == launch->destination || lost) return kEnter;
+      return MoveFree(dialog.dialog, *dialog.cursor, launch->destination);
+    }
+    case Dialog::FleetCount:
+    case Dialog::PlatformCount: {
+      const LaunchOrder* launch = CurrentLaunch();
+      // A number asked for again was refused: none is taken then.
+      if (launch == nullptr || ++cargoPrompts_ > 2) return Queue(dialog.dialog, {'0', kEnter});
+      const uint16_t count =
+          dialog.dialog == Dialog::FleetCount ? launch->fleets : launch->platforms;
+      std::vector<int> keys;
+      for (char c : std::to_string(count)) keys.push_back(c);
+      keys.push_back(kEnter);
+      return Queue(dialog.dialog, keys);
+    }
+    case Dialog::ConfirmLaunch:
+      return kSpace;
+    case Dialog::GameMenu:
+    case Dialog::LandingMenu:
+    case Dialog::Query:
+      return 'D';
+    default:
+      return kSpace;
+  }
+}
+
+// Keys a person could press at each dialog, picked at random. Printing is
+// left out, and the query menu only shows.
+int ComputerPlayer::RandomKey(const DialogContext& dialog) {
+  auto pick = [this](std::initializer_list<int> keys) {
+    return *(keys.begin() + Random(static_cast<uint32_t>(keys.size())));
+  };
+  switch (dialog.dialog) {
+    case Dialog::ProductionMenu:
+      return pick({'S', 'S', 'D'});
+    case Dialog::SetProduction:
+      if (Random(4) == 0)
+        return Queue(dialog.dialog,
+                     {0, static_cast<int>(pick({kScanUp, kScanDown, kScanLeft, kScanRight}))});
+      return pick({'1', '2', '3', '4', 'D'});
+    case Dialog::LaunchMenu:
+      return pick({'L', 'L', 'D'});
+    case Dialog::SelectOrigin:
+      if (Random(3) == 0)
+        return Queue(dialog.dialog,
+                     {0, static_cast<int>(pick({kScanUp, kScanDown, kScanLeft, kScanRight}))});
+      return pick({kEnter, kEnter, 'D'});
+    case Dialog::ShipNumber:
+      return pick({'1', '2', '3'});
+    case Dialog::Destination:
+      if (Random(4) != 0)
+        return Queue(dialog.dialog,
+                     {0, static_cast<int>(pick({kScanUp, kScanDown, kScanLeft, kScanRight}))});
+      return kEnter;
+    case Dialog::FleetCount:
+    case Dialog::PlatformCount: {
+      std::vector<int> keys;
+      for (char c : std::to_string(Random(40))) keys.push_back(c);
+      keys.push_back(kEnter);
+      return Queue(dialog.dialog, keys);
+    }
+    case Dialog::ConfirmLaunch:
+      return pick({kSpace, kSpace, 'A'});
+    case Dialog::GameMenu:
+    case Dialog::LandingMenu:
+    case Dialog::Query:
+      return 'D';
+    default:
+      return kSpace;
+  }
+}
+
+}  // namespace zeno

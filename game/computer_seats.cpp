@@ -1,0 +1,67 @@
+#include "game/computer_seats.h"
+
+#include <memory>
+
+#include "ai/computer_player.h"
+#include "core/dialog.h"
+#include "platform/platform.h"
+
+namespace zeno {
+
+class ComputerAtTheKeyboard::Source : public KeySource {
+ public:
+  explicit Source(const ComputerSeats& seats) : seats_(seats) {
+    for (int p = 1; p <= kMaxPlayers; ++p)
+      if (seats.seat[p])
+        players_[p] = std::make_unique<ComputerPlayer>(*seats.seat[p], seats.seed * 4 + p);
+  }
+
+  bool Playing() override {
+    const Dialog dialog = CurrentDialog().dialog;
+    if (dialog == Dialog::None) return false;  // the set-up screen is the person's
+    const int player = Game.CurrentPlayer;
+    if (player == 0) return dialog == Dialog::GameMenu && EveryoneComputer() && GoOn();
+    if (player > kMaxPlayers || !players_[player]) return false;
+    if (dialog == Dialog::Victory && EveryoneComputer()) return GoOn();
+    return true;
+  }
+
+  int NextKey() override {
+    const int player = Game.CurrentPlayer;
+    if (player == 0 || player > kMaxPlayers || !players_[player]) return 'D';
+    return players_[player]->NextKey(CurrentDialog());
+  }
+
+ private:
+  bool EveryoneComputer() const {
+    if (Game.PlayerCount < 2 || Game.PlayerCount > kMaxPlayers) return false;
+    for (int p = 1; p <= Game.PlayerCount; ++p)
+      if (!players_[p]) return false;
+    return true;
+  }
+
+  // A game of computers alone goes on until it is decided: then the run ends,
+  // or a person takes over.
+  bool GoOn() const {
+    int alive = 0;
+    for (int p = 1; p <= Game.PlayerCount; ++p) alive += Game.PlayerStatus[p] == kPlayerAlive;
+    const bool decided = alive <= 1 || CurrentDialog().dialog == Dialog::Victory ||
+                         (seats_.turnLimit > 0 && Game.TurnNumber >= seats_.turnLimit);
+    if (decided && seats_.endRunWhenDecided) throw ProgramExit{0};
+    return !decided;
+  }
+
+  ComputerSeats seats_;
+  std::array<std::unique_ptr<ComputerPlayer>, kMaxPlayers + 1> players_;
+};
+
+ComputerAtTheKeyboard::ComputerAtTheKeyboard(const ComputerSeats& seats)
+    : source_(seats.Any() ? std::make_unique<Source>(seats) : nullptr) {
+  if (source_) SetKeySource(source_.get());
+}
+
+ComputerAtTheKeyboard::~ComputerAtTheKeyboard() {
+  if (source_) SetKeySource(nullptr);
+}
+
+}  // namespace zeno

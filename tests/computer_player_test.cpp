@@ -1,0 +1,129 @@
+// Computer players in whole games: they take only their own seats' keys, play
+// a game of their own to its victory, and take over a restored game.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/game_state.h"
+#include "core/races.h"
+#include "game/program.h"
+#include "game/program_state.h"
+#include "host/headless_host.h"
+#include "host/key_script.h"
+#include "platform/platform.h"
+#include "support/game_fixture.h"
+#include "support/headless_run.h"
+
+namespace zeno {
+namespace {
+
+using namespace testing;
+
+// Who was the current player at every key, the person's and the computer's.
+class SeatWatchingHost : public HeadlessHost {
+ public:
+  using HeadlessHost::HeadlessHost;
+  int ReadKey() override {
+    personKeyPlayers.push_back(Game.CurrentPlayer);
+    return HeadlessHost::ReadKey();
+  }
+  void ComputerKeyGiven(int key) override {
+    HeadlessHost::ComputerKeyGiven(key);
+    computerKeyPlayers.push_back(Game.CurrentPlayer);
+  }
+  std::vector<int> personKeyPlayers, computerKeyPlayers;
+};
+
+ComputerSeats Seats(std::initializer_list<int> players) {
+  ComputerSeats seats;
+  for (int p : players) seats.seat[p] = Strategy::Computer;
+  return seats;
+}
+
+TEST(ComputerPlayer, TakesOnlyTheKeysOfItsOwnSeats) {
+  // A person plays player 1 with "D" at every prompt; the computer player 2.
+  ResetProgramState();
+  Game = GameState{};
+  const std::string keys = "xNN2" + std::string(400, 'D');
+  SeatWatchingHost host(ParseKeyScript(keys).keys, 12 * 360000);
+  EXPECT_EQ(RunProgram(host, Seats({2})), 0);
+  BindHost(nullptr);
+
+  // Every scripted key was taken, and in the person's turns or menus only.
+  EXPECT_EQ(host.keys_left(), 0u);
+  ASSERT_EQ(host.personKeyPlayers.size(), keys.size() + 1);  // the last finds none left
+  for (size_t i = 4; i < host.personKeyPlayers.size(); ++i)
+    EXPECT_TRUE(host.personKeyPlayers[i] == 0 || host.personKeyPlayers[i] == 1) << "key " << i;
+  ASSERT_FALSE(host.computerKeyPlayers.empty());
+  EXPECT_TRUE(std::all_of(host.computerKeyPlayers.begin(), host.computerKeyPlayers.end(),
+                          [](int p) { return p == 2; }));
+  EXPECT_GT(Game.TurnNumber, 20);
+}
+
+TEST(ComputerPlayer, AGameOfComputersAloneEndsAtTheVictory) {
+  for (const auto& [players, seats, clock] :
+       {std::tuple{"2", "1,2", "12:00:00.00"}, {"4", "1,2,3,4", "20:00:00.00"}}) {
+    SCOPED_TRACE(players);
+    const HeadlessRun run = RunGame({.keys = std::string("xNN") + players,
+                                     .clock = clock,
+                                     .extraArgs = {"--computer", seats, "--turn-limit", "200"}});
+    EXPECT_EQ(run.exitStatus, 0);
+    const DecodedSave save = run.Save();
+    int alive = 0, winner = 0;
+    for (int p = 1; p <= save.PlayerCount; ++p)
+      if (save.PlayerStatus[p] == kPlayerAlive) {
+        ++alive;
+        winner = p;
+      }
+    ASSERT_EQ(alive, 1);
+    EXPECT_LE(save.TurnNumber, 200);
+    ASSERT_FALSE(run.messages.empty());
+    EXPECT_EQ(run.messages.back(), RaceOf(winner).victoryMessage);
+  }
+}
+
+TEST(ComputerPlayer, TheTurnLimitEndsAGameOfComputersAlone) {
+  const HeadlessRun run =
+      RunGame({.keys = "xNN3", .extraArgs = {"--computer", "1,2,3", "--turn-limit", "7"}});
+  EXPECT_EQ(run.exitStatus, 0);
+  EXPECT_EQ(run.Save().TurnNumber, 7);
+  EXPECT_EQ(run.messages.back(), kGamePhaseMenu);
+}
+
+TEST(ComputerPlayer, ARestoredGameGoesOnWithTheComputerInTheNamedSeats) {
+  // Saved at turn 12 by people; restored with the computer as player 2.
+  const GameState saved = MakeGame(2, 12);
+  RunSpec spec = RunFrom(saved, std::string(200, 'D'));
+  spec.extraArgs = {"--computer", "2", "--trace", "trace.txt"};
+  const HeadlessRun run = RunGame(spec);
+  EXPECT_EQ(run.exitStatus, 0);
+  EXPECT_GT(run.Save().TurnNumber, 12 + 5);
+  // The computer's keys come at a watchable pace, on the virtual clock.
+  std::istringstream lines(run.File("trace.txt"));
+  std::string line;
+  double previous = -1;
+  int computerKeys = 0;
+  while (std::getline(lines, line)) {
+    if (line.find(" CPU ") == std::string::npos) continue;
+    const double ms = std::stod(line);
+    if (previous >= 0) {
+      EXPECT_GE(ms - previous, 150.0) << line;
+    }
+    previous = ms;
+    ++computerKeys;
+  }
+  EXPECT_GT(computerKeys, 20);
+  EXPECT_EQ(run.Save().PlayerCount, 2);
+}
+
+TEST(ComputerPlayer, WithoutTheOptionNoComputerKeyIsGiven) {
+  const HeadlessRun run =
+      RunGame({.keys = "xNN2DDDDDDDDDD", .extraArgs = {"--trace", "trace.txt"}});
+  EXPECT_EQ(run.File("trace.txt").find(" CPU "), std::string::npos);
+}
+
+}  // namespace
+}  // namespace zeno
