@@ -206,7 +206,7 @@ bool CircleMissesScreen(int cx, int cy, int radius) {
 // Outline of the circle in `colour`; when `fill` is given, the pixels inside
 // the outline as well, each pixel once. Only the circle's own rows are touched.
 void Circle(int cx, int cy, int radius, uint8_t colour, const uint8_t* fill) {
-  TheScreen().dirty = true;
+  TheScreen().MarkChanged(cx, cy, cx, cy, radius);
   if (CircleMissesScreen(cx, cy, radius)) return;
   pixelSet.Begin();
   const int top = std::max(cy - radius, 0);
@@ -248,14 +248,14 @@ void Frame(int ox1, int oy1, int ox2, int oy2, int ix1, int iy1, int ix2, int iy
 }  // namespace
 
 void PlainLine(int x1, int y1, int x2, int y2, uint8_t colour) {
-  TheScreen().dirty = true;
+  TheScreen().MarkChanged(x1, y1, x2, y2);
   ForEachLinePixel(x1, y1, x2, y2, false, TieRule{},
                    [colour](int x, int y) { Apply(x, y, colour, WriteMode::Copy); });
 }
 
 void StrokeLine(int x1, int y1, int x2, int y2, uint8_t colour, long long pullX2,
                 long long pullY2) {
-  TheScreen().dirty = true;
+  TheScreen().MarkChanged(x1, y1, x2, y2);
   uint8_t* const pixels = TheScreen().pixels.data();
   ForEachLinePixel(x1, y1, x2, y2, false, TieRule{true, pullX2, pullY2},
                    [pixels, colour](int x, int y) {
@@ -264,7 +264,7 @@ void StrokeLine(int x1, int y1, int x2, int y2, uint8_t colour, long long pullX2
 }
 
 void PlainBlock(int x1, int y1, int x2, int y2, uint8_t colour) {
-  TheScreen().dirty = true;
+  TheScreen().MarkChanged(x1, y1, x2, y2);
   if (x1 > x2) std::swap(x1, x2);
   if (y1 > y2) std::swap(y1, y2);
   x1 = std::max(x1, 0);
@@ -300,7 +300,7 @@ void OpenGraphicsScreen() {
   screen.palette = kStandardColours;
   screen.pixels.fill(0);
   state = DrawState{};
-  screen.dirty = true;
+  screen.MarkAllChanged();
 }
 
 void ResetDrawingState() {
@@ -312,12 +312,12 @@ void SetGamePalette() {
   Screen& screen = TheScreen();
   screen.palette = kStandardColours;
   std::swap(screen.palette[0], screen.palette[7]);
-  screen.dirty = true;
+  screen.MarkAllChanged();
 }
 
 void ClearScreen() {
   TheScreen().pixels.fill(0);
-  TheScreen().dirty = true;
+  TheScreen().MarkAllChanged();
 }
 
 void SetColor(uint8_t colour) {
@@ -337,14 +337,14 @@ void SetWriteMode(WriteMode mode) {
 }
 
 void DrawLine(int x1, int y1, int x2, int y2) {
-  TheScreen().dirty = true;
+  TheScreen().MarkChanged(x1, y1, x2, y2, 1);  // and a thick line's sides
   ForEachLinePixel(x1, y1, x2, y2, state.thick, TieRule{},
                    [](int x, int y) { Apply(x, y, state.colour, state.mode); });
 }
 
 // A thick outline is centred on the 1-pixel one, its corners filled square.
 void DrawRectangle(int x1, int y1, int x2, int y2) {
-  TheScreen().dirty = true;
+  TheScreen().MarkChanged(x1, y1, x2, y2, 1);  // and a thick outline's sides
   if (x1 > x2) std::swap(x1, x2);
   if (y1 > y2) std::swap(y1, y2);
   const int half = state.thick ? 1 : 0;
@@ -371,7 +371,7 @@ void DrawFilledDisc(int x, int y, int radius) {
 }
 
 void PutImage(int x, int y, const Image& image) {
-  TheScreen().dirty = true;
+  TheScreen().MarkChanged(x, y, 1LL * x + image.width - 1, 1LL * y + image.height - 1);
   if (!image.pixels || image.width <= 0 || image.height <= 0) return;
   const long long left = std::max<long long>(x, 0);
   const long long right =
@@ -386,7 +386,7 @@ void PutImage(int x, int y, const Image& image) {
 }
 
 void PutPixel(int x, int y, uint8_t colour) {
-  TheScreen().dirty = true;
+  TheScreen().MarkChanged(x, y, x, y);
   if (OnScreen(x, y)) Row(y)[x] = colour & 0x0F;
 }
 

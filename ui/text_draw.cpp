@@ -312,8 +312,8 @@ int TextWidth(std::string_view text) {
   return static_cast<int>(Scaled(AdvanceUnits(scale.font, text), scale.x));
 }
 
+// The glyphs' blocks and strokes mark what they draw.
 void DrawText(int x, int y, std::string_view text) {
-  TheScreen().dirty = true;
   const int left = style.justify == HJustify::Centre ? x - TextWidth(text) / 2 : x;
   if (style.font == TextFont::Bitmap) {
     DrawBitmapText(left, y, text, GetColor());
