@@ -54,6 +54,10 @@ std::pair<int, int> SampledBy(int from, int to, int output, int frameSize, int s
 void ScaleWhole(const RgbImage& frame, const FramePlan& plan, const FrameRect& part,
                 WindowPixels window, uint32_t topByte, int scale) {
   const FrameRect& area = plan.rect;
+  // The frame columns the part shows, the first and last maybe only in part.
+  const int firstColumn = (part.x - area.x) / scale;
+  const int lastColumn = (part.x + part.width - 1 - area.x) / scale;
+  const int skip = part.x - (area.x + firstColumn * scale);
   for (int y = part.y; y < part.y + part.height; ++y) {
     uint32_t* out = window.At(part.x, y);
     const bool firstOfItsRow = y == part.y || (y - area.y) % scale == 0;
@@ -62,14 +66,18 @@ void ScaleWhole(const RgbImage& frame, const FramePlan& plan, const FrameRect& p
       continue;
     }
     const uint32_t* in =
-        frame.pixels.data() + static_cast<size_t>((y - area.y) / scale) * frame.width;
-    int x = part.x;
-    const int end = part.x + part.width;
-    while (x < end) {
-      const int column = (x - area.x) / scale;
-      const int runEnd = std::min(end, area.x + (column + 1) * scale);
-      const uint32_t pixel = in[column] | topByte;
-      for (; x < runEnd; ++x) *out++ = pixel;
+        frame.pixels.data() + static_cast<size_t>((y - area.y) / scale) * frame.width + firstColumn;
+    if (scale == 1) {
+      for (int i = 0; i < part.width; ++i) out[i] = in[i] | topByte;
+      continue;
+    }
+    // Each column's square starts `scale` pixels after the last; the first
+    // one `skip` pixels before the part.
+    for (int column = firstColumn, start = -skip; column <= lastColumn;
+         ++column, ++in, start += scale) {
+      const uint32_t pixel = *in | topByte;
+      const int stop = std::min(start + scale, part.width);
+      for (int i = std::max(start, 0); i < stop; ++i) out[i] = pixel;
     }
   }
 }

@@ -10,7 +10,7 @@
 // The keys are pressed every MS milliseconds (150 unless told), taking turns
 // from the list; a change of the window within that time counts for the key
 // before it. The process CPU is read from /proc/PID/stat before and after the
-// series; an idle stretch of the given length (2000 ms unless told) before the
+// series; an idle stretch of the given length (5000 ms unless told) before the
 // series gives the CPU the process spends waiting, which is taken off.
 //
 // Exit status: 0 the figures were taken, 1 keys went unanswered, 2 the display,
@@ -74,7 +74,7 @@ struct Options {
   std::vector<std::string> keys = {"Right", "Left"};
   int count = 100;
   int intervalMs = 150;
-  int idleMs = 2000;
+  int idleMs = 5000;
 };
 
 std::vector<std::string> SplitCommas(const std::string& text) {
