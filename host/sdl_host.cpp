@@ -29,9 +29,6 @@ constexpr char kNoDisplay[] = "No available video device";
 constexpr uint64_t kUsPerMs = 1000;
 // Waits are gathered until a millisecond has built up, then slept off at once.
 constexpr uint64_t kSleepQuantumUs = 1000;
-// How far the program's clock may lag the real one and still be made up by the
-// next waits (a sleep that overslept, a tone that took a moment to set).
-constexpr uint64_t kCatchUpUs = 250;
 // A loop that does nothing but ask whether a key is waiting rests a
 // millisecond between its questions after this many of them.
 constexpr int kIdlePollsBeforeResting = 1000;
@@ -493,6 +490,7 @@ bool SdlHost::AskToQuit() {
                                nullptr};
   // The speaker holds no note while the question waits.
   speaker_.SetTone(0, SteadyMicros());
+  clock_.Stop();
   int choice = kChoseKeepPlaying;
   if (SDL_ShowMessageBox(&box, &choice) != 0) {
     ConsoleLine("The question to quit cannot be shown (" + SdlError() +
@@ -567,16 +565,18 @@ void SdlHost::WaitUntilKeyWaiting() {
     }
     ThrowIfQuit();
   }
+  // However long the player took, the program's clock starts again.
+  clock_.Stop();
 }
 
 // Speaker ------------------------------------------------------------------
 
-// Tones are stamped on the program's clock, which may run a little ahead of
-// the real one while short waits gather.
+// Tones are stamped on the program's clock, so they sound exactly as far
+// apart as the program's waits say.
 void SdlHost::StartTone(unsigned hz) {
   idlePolls_ = 0;
   toneHz_ = hz;
-  speaker_.SetTone(hz, std::max(SteadyMicros(), clockUs_));
+  speaker_.SetTone(hz, clock_.At(SteadyMicros()));
 }
 
 void SdlHost::Silence() {
@@ -585,16 +585,17 @@ void SdlHost::Silence() {
 
 // Time ---------------------------------------------------------------------
 
+// The sleep aims at the moment the program's clock has come to; waits
+// shorter than a millisecond gather and are slept off together.
 void SdlHost::WaitMicroseconds(uint32_t us) {
   ThrowIfQuit();
   idlePolls_ = 0;
-  const uint64_t now = SteadyMicros();
-  clockUs_ = std::max(clockUs_, now - std::min(now, kCatchUpUs)) + us;
-  if (clockUs_ >= now + kSleepQuantumUs) SleepUntil(clockUs_);
+  const uint64_t deadline = clock_.Wait(us, SteadyMicros());
+  if (deadline >= SteadyMicros() + kSleepQuantumUs) SleepUntil(deadline);
 }
 
 // Sleeps in the event loop while the window keeps being served; the last
-// millisecond or so is a plain precise sleep.
+// millisecond or so is a sleep to the very moment.
 void SdlHost::SleepUntil(uint64_t deadlineUs) {
   for (;;) {
     if (window_ != nullptr) {
@@ -610,7 +611,8 @@ void SdlHost::SleepUntil(uint64_t deadlineUs) {
           std::min<uint64_t>((remaining - kUsPerMs) / kUsPerMs, static_cast<uint64_t>(INT32_MAX)));
       if (SDL_WaitEventTimeout(&event, timeoutMs) == 1) HandleEvent(event);
     } else {
-      std::this_thread::sleep_for(std::chrono::microseconds(remaining));
+      std::this_thread::sleep_until(
+          std::chrono::steady_clock::time_point(std::chrono::microseconds(deadlineUs)));
     }
   }
 }

@@ -23,6 +23,7 @@
 #include <string>
 
 #include "host/sdl_picture.h"
+#include "host/sdl_program_clock.h"
 #include "host/sdl_speaker.h"
 #include "platform/host.h"
 #include "ui/render.h"
@@ -104,9 +105,7 @@ class SdlHost final : public Host {
   const Screen* earlyScreen_ = nullptr;  // presented before the window was open
   std::deque<uint8_t> keys_;
   int idlePolls_ = 0;
-  // Where the program's waits have brought its clock; shorter waits than a
-  // millisecond gather here and are slept off together.
-  uint64_t clockUs_ = 0;
+  ProgramClock clock_;
   SdlSpeaker speaker_;
 };
 
