@@ -331,14 +331,20 @@ void SdlHost::Present(const Screen& screen) {
   }
 }
 
-// Shows the part of the kept frame that changed. A minimised window is left
-// alone, and shown whole once it can be seen again.
-void SdlHost::ShowFrame(const ScreenArea& changed) {
-  if (picture_ == nullptr || frame_.pixels.empty() || WindowLost()) return;
+// Whether the kept frame can be shown now. A minimised window is left alone,
+// and shown whole once it can be seen again.
+bool SdlHost::FrameShowable() {
+  if (picture_ == nullptr || frame_.pixels.empty() || WindowLost()) return false;
   if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0) {
     redrawDue_ = true;
-    return;
+    return false;
   }
+  return true;
+}
+
+// Shows the part of the kept frame that changed.
+void SdlHost::ShowFrame(const ScreenArea& changed) {
+  if (!FrameShowable()) return;
   if (redrawDue_) {
     Redraw();
   } else {
@@ -347,13 +353,9 @@ void SdlHost::ShowFrame(const ScreenArea& changed) {
 }
 
 // Draws the kept frame again, whole: whenever the window was uncovered,
-// resized or restored. A minimised window is left alone.
+// resized or restored.
 void SdlHost::Redraw() {
-  if (picture_ == nullptr || frame_.pixels.empty() || WindowLost()) return;
-  if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0) {
-    redrawDue_ = true;
-    return;
-  }
+  if (!FrameShowable()) return;
   redrawDue_ = false;
   picture_->Redraw(frame_);
 }

@@ -83,6 +83,7 @@ class SdlHost final : public Host {
   bool MakeWindowAndPicture(int width, int height, Uint32 flags);
   bool MakeSurfaceWindow(int width, int height, Uint32 flags);
   bool MakeRendererWindow(int width, int height, Uint32 flags);
+  bool FrameShowable();
   void ShowFrame(const ScreenArea& changed);
   void Redraw();
   void SleepUntil(uint64_t deadlineUs);
