@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "host/png_writer.h"
 #include "support/game_screen_fixture.h"
+#include "host/png_writer.h"
 #include "support/headless_run.h"
 #include "ui/colours.h"
 #include "ui/galaxy_map.h"
