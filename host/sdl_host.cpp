@@ -13,8 +13,8 @@
 #include <thread>
 #include <vector>
 
-#include "host/sdl_frame_fit.h"
 #include "host/sdl_keys.h"
+#include "host/sdl_picture.h"
 #include "host/sdl_x11_watch.h"
 #include "host/window_icon.h"
 
@@ -29,9 +29,6 @@ constexpr char kNoDisplay[] = "No available video device";
 constexpr uint64_t kUsPerMs = 1000;
 // Waits are gathered until a millisecond has built up, then slept off at once.
 constexpr uint64_t kSleepQuantumUs = 1000;
-// How far the program's clock may lag the real one and still be made up by the
-// next waits (a sleep that overslept, a tone that took a moment to set).
-constexpr uint64_t kCatchUpUs = 250;
 // A loop that does nothing but ask whether a key is waiting rests a
 // millisecond between its questions after this many of them.
 constexpr int kIdlePollsBeforeResting = 1000;
@@ -71,6 +68,39 @@ bool FirstRendererUsesOpenGl() {
   SDL_RendererInfo info{};
   if (SDL_GetNumRenderDrivers() < 1 || SDL_GetRenderDriverInfo(0, &info) != 0) return false;
   return std::string_view(info.name).starts_with("opengl");
+}
+
+// The picture may go straight into the window's surface: on X11, which sends
+// a surface's changed rectangles to the display as they are, unless a
+// renderer was asked for by name (SDL_RENDER_DRIVER).
+bool SurfaceAllowed() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* wanted = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  return driver != nullptr && std::string_view(driver) == "x11" &&
+         (wanted == nullptr || *wanted == '\0');
+}
+
+// Without the device files of a graphics card, OpenGL could only run as a
+// software rasteriser; it is then not even loaded.
+bool NoGraphicsCard() {
+  for (const char* device : {"/dev/dri", "/dev/nvidia0"})
+    if (::access(device, F_OK) == 0) return false;
+  return true;
+}
+
+// Whether a renderer draws with the processor: SDL's own software renderer,
+// or OpenGL carried out by a software rasteriser.
+bool DrawsInSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
+  if ((info.flags & SDL_RENDERER_ACCELERATED) == 0) return true;
+  if (!std::string_view(info.name).starts_with("opengl")) return false;
+  // The renderer's context is current: its renderer string can be read.
+  constexpr unsigned kGlRenderer = 0x1F01;
+  using GetString = const unsigned char* (*)(unsigned);
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = getString != nullptr ? getString(kGlRenderer) : nullptr;
+  return name != nullptr && IsSoftwareRasteriser(reinterpret_cast<const char*>(name));
 }
 
 // The audio libraries print their own complaints when there is no sound card
@@ -178,15 +208,7 @@ std::optional<std::string> SdlHost::BringUpDisplay() {
     desktop.w = kScreenWidth * scale;
     desktop.h = kScreenHeight * scale;
   }
-  if (FirstRendererUsesOpenGl()) {
-    window_ = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               desktop.w, desktop.h, flags | SDL_WINDOW_OPENGL);
-  }
-  if (window_ == nullptr) {
-    window_ = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               desktop.w, desktop.h, flags);
-  }
-  if (window_ == nullptr) {
+  if (!MakeWindowAndPicture(desktop.w, desktop.h, flags)) {
     std::string error = SdlError();
     TearDownDisplay();
     return error;
@@ -194,17 +216,57 @@ std::optional<std::string> SdlHost::BringUpDisplay() {
   WatchX11Window(window_);
   // Smaller, the grid's lines would be lost.
   SDL_SetWindowMinimumSize(window_, kScreenWidth, kScreenHeight);
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_TARGETTEXTURE);
-  if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, 0);
-  if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  if (renderer_ == nullptr) {
-    std::string error = SdlError();
-    TearDownDisplay();
-    return error;
-  }
   SDL_ShowCursor(windowOptions_.windowed ? SDL_ENABLE : SDL_DISABLE);
   SDL_StartTextInput();
   return std::nullopt;
+}
+
+// The window's surface where it is allowed and no graphics card would draw;
+// else SDL's renderer.
+bool SdlHost::MakeWindowAndPicture(int width, int height, Uint32 flags) {
+  const bool surfaceAllowed = SurfaceAllowed();
+  if (surfaceAllowed && NoGraphicsCard() && MakeSurfaceWindow(width, height, flags)) return true;
+  if (!MakeRendererWindow(width, height, flags)) return false;
+  if (surfaceAllowed && DrawsInSoftware(renderer_)) {
+    // Made again without OpenGL, which is then unloaded.
+    SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
+    renderer_ = nullptr;
+    window_ = nullptr;
+    if (MakeSurfaceWindow(width, height, flags)) return true;
+    if (!MakeRendererWindow(width, height, flags)) return false;
+  }
+  picture_ = RendererPicture(renderer_);
+  return true;
+}
+
+bool SdlHost::MakeSurfaceWindow(int width, int height, Uint32 flags) {
+  // The surface is the window system's own, not a texture of a renderer.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  window_ = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                             height, flags);
+  if (window_ == nullptr) return false;
+  picture_ = SurfacePicture(window_);
+  if (picture_ != nullptr) return true;
+  SDL_DestroyWindow(window_);
+  window_ = nullptr;
+  return false;
+}
+
+bool SdlHost::MakeRendererWindow(int width, int height, Uint32 flags) {
+  if (FirstRendererUsesOpenGl()) {
+    window_ = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                               height, flags | SDL_WINDOW_OPENGL);
+  }
+  if (window_ == nullptr) {
+    window_ = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                               height, flags);
+  }
+  if (window_ == nullptr) return false;
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_TARGETTEXTURE);
+  if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  return renderer_ != nullptr;
 }
 
 void SdlHost::SetWindowIcon() {
@@ -240,17 +302,15 @@ void SdlHost::CloseDisplay() {
 // destroy it again. The process's end frees what it held.
 void SdlHost::TearDownDisplay() {
   if (!X11WindowLost()) {
-    if (sharpTexture_ != nullptr) SDL_DestroyTexture(sharpTexture_);
-    if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+    picture_.reset();
     if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
     if (window_ != nullptr) SDL_DestroyWindow(window_);
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
-  sharpTexture_ = nullptr;
-  texture_ = nullptr;
+  (void)picture_.release();  // what is left of it goes with the process
   renderer_ = nullptr;
   window_ = nullptr;
-  textureStale_ = true;
+  frame_ = RgbImage{};
   videoStarted_ = false;
 }
 
@@ -259,15 +319,22 @@ bool SdlHost::WindowLost() {
   return X11WindowLost();
 }
 
+// Only what was drawn since the last picture is converted and shown; a
+// change of screen or palette shows all.
 void SdlHost::Present(const Screen& screen) {
   idlePolls_ = 0;
   if (window_ == nullptr) {
     earlyScreen_ = &screen;  // shown once the window opens
+    frame_ = RgbImage{};
     return;
   }
-  RenderScreen(screen, frame_);
-  textureStale_ = true;
-  Redraw();
+  const bool whole = frame_.pixels.empty() || screen.mode != Screen::Mode::Graphics ||
+                     screen.mode != shownMode_ || screen.palette != shownPalette_;
+  const ScreenArea changed = whole ? kWholeScreen : screen.changed;
+  RenderScreenArea(screen, changed, frame_);
+  shownMode_ = screen.mode;
+  shownPalette_ = screen.palette;
+  ShowFrame(changed);
   // The first picture is up: the icon and the sound card may take their time now.
   if (!firstPictureShown_) {
     firstPictureShown_ = true;
@@ -276,77 +343,33 @@ void SdlHost::Present(const Screen& screen) {
   }
 }
 
-bool SdlHost::FillTexture() {
-  int width = 0;
-  int height = 0;
-  if (texture_ != nullptr) SDL_QueryTexture(texture_, nullptr, nullptr, &width, &height);
-  if (texture_ == nullptr || width != frame_.width || height != frame_.height) {
-    if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                 frame_.width, frame_.height);
-    if (texture_ == nullptr) return false;
-    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
-    textureStale_ = true;
+// Whether the kept frame can be shown now. A minimised window is left alone,
+// and shown whole once it can be seen again.
+bool SdlHost::FrameShowable() {
+  if (picture_ == nullptr || frame_.pixels.empty() || WindowLost()) return false;
+  if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0) {
+    redrawDue_ = true;
+    return false;
   }
-  if (!textureStale_) return true;
-  void* pixels = nullptr;
-  int pitch = 0;
-  if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return false;
-  for (int y = 0; y < frame_.height; ++y) {
-    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) +
-                                            static_cast<ptrdiff_t>(y) * pitch);
-    const uint32_t* source = frame_.pixels.data() + static_cast<size_t>(y) * frame_.width;
-    for (int x = 0; x < frame_.width; ++x) row[x] = 0xFF000000u | source[x];
-  }
-  SDL_UnlockTexture(texture_);
-  textureStale_ = false;
   return true;
 }
 
-// Draws the kept frame again: after Present, and whenever the window was
-// uncovered, resized or restored. A minimised window is left alone.
-void SdlHost::Redraw() {
-  if (renderer_ == nullptr || frame_.pixels.empty() || WindowLost()) return;
-  if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0) return;
-  if (!FillTexture()) return;
-  int width = 0;
-  int height = 0;
-  if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) return;
-  const FramePlan plan = PlanFrame(width, height, frame_.width, frame_.height);
-  const SDL_Rect destination{plan.rect.x, plan.rect.y, plan.rect.width, plan.rect.height};
-  if (!DrawPicture(destination, plan.sharpScale)) return;
-  SDL_RenderPresent(renderer_);
+// Shows the part of the kept frame that changed.
+void SdlHost::ShowFrame(const ScreenArea& changed) {
+  if (!FrameShowable()) return;
+  if (redrawDue_) {
+    Redraw();
+  } else {
+    picture_->Show(frame_, changed);
+  }
 }
 
-// Clears the window to black and puts the picture into `destination`: at a
-// whole scale by repeating pixels; between whole scales enlarged to the next
-// whole scale first, then smoothed down.
-bool SdlHost::DrawPicture(const SDL_Rect& destination, int sharpScale) {
-  SDL_Texture* source = texture_;
-  if (sharpScale > 1) {
-    const int width = frame_.width * sharpScale;
-    const int height = frame_.height * sharpScale;
-    int haveWidth = 0;
-    int haveHeight = 0;
-    if (sharpTexture_ != nullptr)
-      SDL_QueryTexture(sharpTexture_, nullptr, nullptr, &haveWidth, &haveHeight);
-    if (sharpTexture_ == nullptr || haveWidth != width || haveHeight != height) {
-      if (sharpTexture_ != nullptr) SDL_DestroyTexture(sharpTexture_);
-      sharpTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                        SDL_TEXTUREACCESS_TARGET, width, height);
-    }
-    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
-    if (sharpTexture_ != nullptr && SDL_SetRenderTarget(renderer_, sharpTexture_) == 0) {
-      SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-      SDL_SetRenderTarget(renderer_, nullptr);
-      source = sharpTexture_;
-    }
-  }
-  // A renderer without target textures smooths the picture alone.
-  SDL_SetTextureScaleMode(source, sharpScale > 0 ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  return SDL_RenderCopy(renderer_, source, nullptr, &destination) == 0;
+// Draws the kept frame again, whole: whenever the window was uncovered,
+// resized or restored.
+void SdlHost::Redraw() {
+  if (!FrameShowable()) return;
+  redrawDue_ = false;
+  picture_->Redraw(frame_);
 }
 
 void SdlHost::ToggleFullScreen() {
@@ -398,12 +421,10 @@ void SdlHost::HandleEvent(const SDL_Event& event) {
       HandleWindowEvent(event.window);
       break;
     case SDL_RENDER_DEVICE_RESET:
-      if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-      texture_ = nullptr;
+      if (picture_ != nullptr) picture_->Forget();
       Redraw();
       break;
     case SDL_RENDER_TARGETS_RESET:
-      textureStale_ = true;
       Redraw();
       break;
     case SDL_KEYDOWN: {
@@ -482,6 +503,7 @@ bool SdlHost::AskToQuit() {
                                nullptr};
   // The speaker holds no note while the question waits.
   speaker_.SetTone(0, SteadyMicros());
+  clock_.Stop();
   int choice = kChoseKeepPlaying;
   if (SDL_ShowMessageBox(&box, &choice) != 0) {
     ConsoleLine("The question to quit cannot be shown (" + SdlError() +
@@ -569,16 +591,18 @@ void SdlHost::WaitUntilKeyWaiting() {
     }
     ThrowIfQuit();
   }
+  // However long the player took, the program's clock starts again.
+  clock_.Stop();
 }
 
 // Speaker ------------------------------------------------------------------
 
-// Tones are stamped on the program's clock, which may run a little ahead of
-// the real one while short waits gather.
+// Tones are stamped on the program's clock, so they sound exactly as far
+// apart as the program's waits say.
 void SdlHost::StartTone(unsigned hz) {
   idlePolls_ = 0;
   toneHz_ = hz;
-  speaker_.SetTone(hz, std::max(SteadyMicros(), clockUs_));
+  speaker_.SetTone(hz, clock_.At(SteadyMicros()));
 }
 
 void SdlHost::Silence() {
@@ -587,16 +611,17 @@ void SdlHost::Silence() {
 
 // Time ---------------------------------------------------------------------
 
+// The sleep aims at the moment the program's clock has come to; waits
+// shorter than a millisecond gather and are slept off together.
 void SdlHost::WaitMicroseconds(uint32_t us) {
   ThrowIfQuit();
   idlePolls_ = 0;
-  const uint64_t now = SteadyMicros();
-  clockUs_ = std::max(clockUs_, now - std::min(now, kCatchUpUs)) + us;
-  if (clockUs_ >= now + kSleepQuantumUs) SleepUntil(clockUs_);
+  const uint64_t deadline = clock_.Wait(us, SteadyMicros());
+  if (deadline >= SteadyMicros() + kSleepQuantumUs) SleepUntil(deadline);
 }
 
 // Sleeps in the event loop while the window keeps being served; the last
-// millisecond or so is a plain precise sleep.
+// millisecond or so is a sleep to the very moment.
 void SdlHost::SleepUntil(uint64_t deadlineUs) {
   for (;;) {
     if (window_ != nullptr) {
@@ -612,7 +637,8 @@ void SdlHost::SleepUntil(uint64_t deadlineUs) {
           std::min<uint64_t>((remaining - kUsPerMs) / kUsPerMs, static_cast<uint64_t>(INT32_MAX)));
       if (SDL_WaitEventTimeout(&event, timeoutMs) == 1) HandleEvent(event);
     } else {
-      std::this_thread::sleep_for(std::chrono::microseconds(remaining));
+      std::this_thread::sleep_until(
+          std::chrono::steady_clock::time_point(std::chrono::microseconds(deadlineUs)));
     }
   }
 }

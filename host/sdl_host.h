@@ -15,11 +15,15 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "host/sdl_picture.h"
+#include "host/sdl_program_clock.h"
 #include "host/sdl_speaker.h"
 #include "host/window_options.h"
 #include "platform/host.h"
@@ -79,16 +83,18 @@ class SdlHost final : public Host {
   void PushKey(uint8_t code);
   void ToggleFullScreen();
   void KeepMinimumSize(int width, int height);
+  bool MakeWindowAndPicture(int width, int height, Uint32 flags);
+  bool MakeSurfaceWindow(int width, int height, Uint32 flags);
+  bool MakeRendererWindow(int width, int height, Uint32 flags);
+  bool FrameShowable();
+  void ShowFrame(const ScreenArea& changed);
   void Redraw();
-  bool FillTexture();
-  bool DrawPicture(const SDL_Rect& destination, int sharpScale);
   void SleepUntil(uint64_t deadlineUs);
 
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
-  SDL_Texture* sharpTexture_ = nullptr;  // the picture enlarged, before smoothing
-  bool textureStale_ = true;
+  SDL_Renderer* renderer_ = nullptr;  // none where the picture goes into the window's surface
+  std::unique_ptr<SdlPicture> picture_;
+  bool redrawDue_ = false;  // a frame was not shown: all is shown next time
   bool videoStarted_ = false;
   bool firstPictureShown_ = false;
   bool audioStarted_ = false;
@@ -97,13 +103,13 @@ class SdlHost final : public Host {
   Ending ending_ = Ending::None;
   unsigned toneHz_ = 0;  // the tone the program last set
 
-  RgbImage frame_;                       // the picture last presented, kept for exposures
+  RgbImage frame_;  // the picture last presented, kept for exposures
+  Screen::Mode shownMode_ = Screen::Mode::Text;
+  std::array<uint32_t, 16> shownPalette_{};
   const Screen* earlyScreen_ = nullptr;  // presented before the window was open
   std::deque<uint8_t> keys_;
   int idlePolls_ = 0;
-  // Where the program's waits have brought its clock; shorter waits than a
-  // millisecond gather here and are slept off together.
-  uint64_t clockUs_ = 0;
+  ProgramClock clock_;
   SdlSpeaker speaker_;
   WindowOptions windowOptions_;  // how the window starts
 };

@@ -12,7 +12,7 @@ constexpr int kWantedRate = 48000;
 // change stamped a little after the callback asked still lands in it in time.
 constexpr double kMarginUs = 2000;
 // A stream this far behind the clock has stalled: it skips to the clock.
-constexpr double kStallUs = 100000;
+constexpr double kStallUs = 200000;
 // The part of its lag a stream makes up at each buffer.
 constexpr double kCatchUpShare = 1.0 / 32;
 
@@ -26,13 +26,13 @@ uint64_t SteadyMicros() {
 
 StreamClock::StreamClock(int sampleRate) : usPerSample_(1e6 / sampleRate) {}
 
-double StreamClock::Start(uint64_t nowUs, int frames) {
+double StreamClock::Start(uint64_t nowUs, int frames, bool sounding) {
   const double bufferUs = frames * usPerSample_;
   const double wanted = static_cast<double>(nowUs) - bufferUs - kMarginUs;
   if (!started_ || nextUs_ > wanted || nextUs_ < wanted - kStallUs) {
     nextUs_ = wanted;
     started_ = true;
-  } else {
+  } else if (!sounding) {
     nextUs_ += (wanted - nextUs_) * kCatchUpShare;
   }
   const double start = nextUs_;
@@ -44,8 +44,9 @@ SpeakerStream::SpeakerStream(int sampleRate) : synth_(sampleRate), clock_(sample
 
 // While the buffers follow on from each other the synthesiser keeps one anchor
 // and places every change from it; a buffer the clock moved is anchored anew.
+// Anything not yet settled in the speaker is a sound whose pace is kept.
 void SpeakerStream::Fill(float* out, int frames, uint64_t nowUs) {
-  synth_.Render(out, frames, clock_.Start(nowUs, frames));
+  synth_.Render(out, frames, clock_.Start(nowUs, frames, !synth_.Settled()));
 }
 
 void SdlSpeaker::Open() {

@@ -6,7 +6,7 @@
 //
 // Latency: a buffer stands for time that has just passed (so every change in
 // it is already known), and the device plays it about one buffer later. With
-// buffers of 512 samples a tone is heard some 23 ms after it was set.
+// buffers of 10 ms a tone is heard some 22 ms after it was set.
 #pragma once
 
 #include <SDL.h>
@@ -23,17 +23,19 @@ uint64_t SteadyMicros();
 
 // Which moment on the program's clock each output sample stands for. A buffer
 // is rendered for a stretch of time that has just passed, so every change
-// stamped within it is already queued. The stream never runs ahead of that;
-// when the callbacks lag, it is drawn back towards the clock a little at each
-// buffer, so a sound card whose clock runs slow or fast shifts tones by a
-// sliver, never by a jump (only a stall of the device is skipped at once).
+// stamped within it is already queued. The stream never runs ahead of that.
+// While a sound plays, the stream keeps its pace, so a tune lasts exactly as
+// many samples as the program's clock says, however the device takes them;
+// in silence, a stream that has fallen behind the clock is drawn back towards
+// it a little at each buffer (only a stall of the device is skipped at once).
 class StreamClock {
  public:
   explicit StreamClock(int sampleRate);
 
   // The moment of the first sample of a buffer of `frames` samples that the
   // device asks for at `nowUs`; the next buffer continues after this one.
-  double Start(uint64_t nowUs, int frames);
+  // `sounding`: a sound is playing, whose pace is kept.
+  double Start(uint64_t nowUs, int frames, bool sounding = false);
   double MicrosPerSample() const { return usPerSample_; }
 
  private:
@@ -64,8 +66,10 @@ class SpeakerStream {
 // The audio device. Without one the game plays on in silence.
 class SdlSpeaker {
  public:
-  // Samples in each buffer the device asks for: short, for a small latency.
-  static constexpr int kBufferSamples = 512;
+  // Samples in each buffer the device asks for: short, for a small latency,
+  // and a whole number of milliseconds (10), which a device that stands in
+  // for a sound card (SDL's disk driver) can pace by.
+  static constexpr int kBufferSamples = 480;
 
   SdlSpeaker() = default;
   SdlSpeaker(const SdlSpeaker&) = delete;

@@ -42,9 +42,9 @@ void CloseDisplay() {
 
 void PresentIfChanged() {
   Screen& screen = TheScreen();
-  if (screen.dirty) {
+  if (screen.drawn) {
     TheHost().Present(screen);
-    screen.dirty = false;
+    screen.MarkPresented();
   }
 }
 

@@ -234,9 +234,9 @@ TEST_F(RasterTest, PutImagePlacesTopLeftAndClips) {
 }
 
 TEST_F(RasterTest, DrawingMarksTheScreenChanged) {
-  TheScreen().dirty = false;
+  TheScreen().MarkPresented();
   DrawLine(0, 0, 1, 1);
-  EXPECT_TRUE(TheScreen().dirty);
+  EXPECT_TRUE(TheScreen().drawn);
 }
 
 TEST_F(RasterTest, GamePaletteExchangesBlackAndLightGrey) {

@@ -111,6 +111,49 @@ TEST(SdlSpeakerTest, EveryChangeSoundsAtTheSampleOfItsMomentWhateverTheBuffers) 
   }
 }
 
+TEST(SdlSpeakerTest, StreamClockKeepsThePaceOfASound) {
+  StreamClock clock(kRate);
+  constexpr int kFrames = 480;  // 10 ms, delivered every 10.4 ms
+  const double first = clock.Start(0, kFrames, true);
+  for (int i = 1; i <= 400; ++i) {
+    // Falling behind by 0.4 ms a buffer, 160 ms in all: the sound keeps its pace.
+    ASSERT_DOUBLE_EQ(clock.Start(i * 10'400, kFrames, true), first + i * 10'000) << i;
+  }
+  // In silence the stream is drawn back towards the clock.
+  const double drawnBack = clock.Start(401 * 10'400, kFrames, false);
+  EXPECT_GT(drawnBack, first + 401 * 10'000 + 1'000);
+  // Far enough behind, a stream has stalled, sound or not: it skips to the clock.
+  const double skipped = clock.Start(402 * 10'400 + 300'000, kFrames, true);
+  EXPECT_DOUBLE_EQ(skipped, 402 * 10'400 + 300'000 - 10'000 - 2'000);
+}
+
+// A tune on a device that takes its buffers at its own pace, slower or
+// faster than the clock: every change sounds as many samples after the first
+// as the program's clock says, as long as the device keeps up with the tune.
+TEST(SdlSpeakerTest, ATuneLastsItsSamplesOnADeviceOfAnotherPace) {
+  for (double periodUs : {10'000.0, 10'150.0, 10'400.0}) {
+    SCOPED_TRACE(periodUs);
+    SpeakerStream stream(kRate);
+    std::vector<uint64_t> applied;
+    stream.Synth().OnChangeApplied([&](uint64_t sample, unsigned) { applied.push_back(sample); });
+    // 251 steps of 12 ms, from a moment after the stream has begun.
+    std::vector<uint64_t> stamps;
+    for (int i = 0; i <= 251; ++i) stamps.push_back(500'000 + i * 12'000);
+    std::vector<float> out(SdlSpeaker::kBufferSamples);
+    size_t next = 0;
+    for (int buffer = 0; buffer < 500; ++buffer) {
+      const auto callbackUs = static_cast<uint64_t>(buffer * periodUs);
+      for (; next < stamps.size() && stamps[next] <= callbackUs; ++next)
+        stream.SetTone(next + 1 < stamps.size() ? 750 + static_cast<unsigned>(next) : 0,
+                       stamps[next]);
+      stream.Fill(out.data(), SdlSpeaker::kBufferSamples, callbackUs);
+    }
+    ASSERT_EQ(applied.size(), stamps.size());
+    for (size_t i = 1; i < stamps.size(); ++i)
+      ASSERT_EQ(applied[i] - applied[0], i * 12 * kRate / 1000) << i;
+  }
+}
+
 // SDL's disk audio driver stands in for the sound card: it writes the samples
 // to a file, at about the pace a card would take them.
 class SdlSpeakerDeviceTest : public testing::Test {

@@ -1,14 +1,12 @@
 // Checks a recording of the speaker for a sweep, for the audio smoke test:
 // the last sound of the recording must glide steadily from one pitch to
-// another over about the given time.
+// another and last the given time, counted in samples, within TOLERANCE (a
+// share of it; 0.01 unless told).
 //
-//   zeno_sweep_check RECORDING RATE FROM_HZ TO_HZ SECONDS [WRITE_LOG]
+//   zeno_sweep_check RECORDING RATE FROM_HZ TO_HZ SECONDS [TOLERANCE]
 //
 // RECORDING holds raw 32-bit float samples, one channel, in the machine's
-// byte order, at RATE samples a second. A device that is not a sound card may
-// take its samples at an uneven pace; WRITE_LOG then tells when they were
-// written, one line "SECONDS BYTES" for each look at the growing file, and
-// times are measured by those moments instead of by counting samples.
+// byte order, at RATE samples a second.
 //
 // The pitch is measured from the distances between rising zero crossings,
 // the median of each stretch, so a wave that starts afresh at each step of
@@ -26,43 +24,12 @@
 namespace {
 
 constexpr double kLoudRms = 0.01;  // a window quieter than this is silence
-constexpr double kWindowS = 0.010;
+// Short, so the sound's length is told to the millisecond.
+constexpr double kWindowS = 0.001;
 constexpr double kLongestGapS = 0.050;  // a shorter silence does not end a sound
 constexpr double kPitchWindowS = 0.100;
 constexpr double kPitchToleranceHz = 15;
-// Of the expected length. On a busy machine the game's waits may overrun,
-// which only ever lengthens a sound.
-constexpr double kShorterBy = 0.10;
-constexpr double kLongerBy = 0.20;
-
-// When each sample of the recording was made: from the write log, the first
-// moment each size of the file was seen, or else the count of samples.
-class Moments {
- public:
-  Moments(int rate, const char* log) : rate_(rate) {
-    if (log == nullptr) return;
-    std::ifstream in(log);
-    double seconds = 0, bytes = 0;
-    while (in >> seconds >> bytes) {
-      if (points_.empty() || bytes > points_.back().second) points_.emplace_back(seconds, bytes);
-    }
-  }
-  bool Usable(const char* log) const { return log == nullptr || points_.size() >= 2; }
-
-  double Of(size_t sample) const {
-    if (points_.empty()) return static_cast<double>(sample) / rate_;
-    const double bytes = static_cast<double>(sample * sizeof(float));
-    size_t i = 1;
-    while (i + 1 < points_.size() && points_[i].second < bytes) ++i;
-    const auto& [t0, b0] = points_[i - 1];
-    const auto& [t1, b1] = points_[i];
-    return t0 + (t1 - t0) * (bytes - b0) / (b1 - b0);
-  }
-
- private:
-  int rate_;
-  std::vector<std::pair<double, double>> points_;  // seconds, bytes
-};
+constexpr double kDefaultTolerance = 0.01;
 
 struct Span {
   size_t from = 0, to = 0;  // samples
@@ -105,20 +72,20 @@ double Pitch(const std::vector<float>& x, int rate, size_t from, size_t to) {
 int main(int argc, char** argv) {
   if (argc != 6 && argc != 7) {
     std::fprintf(stderr,
-                 "usage: zeno_sweep_check RECORDING RATE FROM_HZ TO_HZ SECONDS [WRITE_LOG]\n");
+                 "usage: zeno_sweep_check RECORDING RATE FROM_HZ TO_HZ SECONDS [TOLERANCE]\n");
     return 2;
   }
   const int rate = std::atoi(argv[2]);
   const double fromHz = std::atof(argv[3]);
   const double toHz = std::atof(argv[4]);
   const double seconds = std::atof(argv[5]);
-  const char* log = argc == 7 ? argv[6] : nullptr;
+  const double tolerance = argc == 7 ? std::atof(argv[6]) : kDefaultTolerance;
   std::ifstream in(argv[1], std::ios::binary);
-  const Moments moments(rate, log);
-  if (!in || rate <= 0 || seconds <= 0 || !moments.Usable(log)) {
-    std::fprintf(stderr, "cannot read the recording or its write log\n");
+  if (!in || rate <= 0 || seconds <= 0 || tolerance <= 0) {
+    std::fprintf(stderr, "cannot read the recording, or a bad argument\n");
     return 2;
   }
+  const auto secondsOf = [rate](size_t samples) { return static_cast<double>(samples) / rate; };
   const std::vector<char> bytes((std::istreambuf_iterator<char>(in)),
                                 std::istreambuf_iterator<char>());
   std::vector<float> x(bytes.size() / sizeof(float));
@@ -126,17 +93,18 @@ int main(int argc, char** argv) {
   std::printf("recording: %zu samples\n", x.size());
 
   const Span sound = LastSound(x, rate);
-  const double start = moments.Of(sound.from);
-  const double length = moments.Of(sound.to) - start;
-  std::printf("last sound: samples %zu to %zu, %.3f s long\n", sound.from, sound.to, length);
-  bool ok = length >= seconds * (1 - kShorterBy) && length <= seconds * (1 + kLongerBy);
-  if (!ok) std::printf("expected a sound of about %.3f s\n", seconds);
+  const double start = secondsOf(sound.from);
+  const double length = secondsOf(sound.to) - start;
+  std::printf("last sound: samples %zu to %zu, %.3f s long (%+.2f %%)\n", sound.from, sound.to,
+              length, 100 * (length / seconds - 1));
+  bool ok = std::abs(length / seconds - 1) <= tolerance;
+  if (!ok) std::printf("expected a sound of %.3f s within %.1f %%\n", seconds, 100 * tolerance);
 
   // The pitch of each stretch, against a straight glide over the sound.
   const auto window = static_cast<size_t>(kPitchWindowS * rate);
   double worst = 0;
   for (size_t from = sound.from; ok && from + window <= sound.to; from += window) {
-    const double middle = moments.Of(from + window / 2) - start;
+    const double middle = secondsOf(from + window / 2) - start;
     const double expected = fromHz + (toHz - fromHz) * middle / length;
     const double measured = Pitch(x, rate, from, from + window);
     std::printf("  %6.3f s  %7.1f Hz  (a straight glide: %7.1f Hz)\n", middle, measured, expected);

@@ -287,6 +287,7 @@ bool CircleMissesScreen(int cx, int cy, int radius) {
 // Outline of the circle in `colour`; when `fill` is given, the pixels inside
 // the outline as well, each pixel once. Only the circle's own rows are touched.
 void Circle(int cx, int cy, int radius, uint8_t colour, const uint8_t* fill) {
+  TheScreen().MarkChanged(cx, cy, cx, cy, radius);
   const Canvas screen = ScreenCanvas();
   if (CircleMissesScreen(cx, cy, radius)) return;
   const int left = std::max(cx - radius, 0);
@@ -356,20 +357,22 @@ void Frame(int ox1, int oy1, int ox2, int oy2, int ix1, int iy1, int ix2, int iy
 
 Canvas ScreenCanvas() {
   Screen& screen = TheScreen();
-  screen.dirty = true;
   return Canvas{screen.pixels.data(), kScreenWidth, kScreenHeight};
 }
 
 void PlainLine(int x1, int y1, int x2, int y2, uint8_t colour) {
+  TheScreen().MarkChanged(x1, y1, x2, y2);
   Line(ScreenCanvas(), x1, y1, x2, y2, false, TieRule{}, colour, WriteMode::Copy);
 }
 
 void StrokeLine(const Canvas& canvas, int x1, int y1, int x2, int y2, uint8_t colour,
                 long long pullX2, long long pullY2) {
+  if (canvas.pixels == TheScreen().pixels.data()) TheScreen().MarkChanged(x1, y1, x2, y2);
   Line(canvas, x1, y1, x2, y2, false, TieRule{true, pullX2, pullY2}, colour, WriteMode::Copy);
 }
 
 void PlainBlock(int x1, int y1, int x2, int y2, uint8_t colour) {
+  TheScreen().MarkChanged(x1, y1, x2, y2);
   PlainBlock(ScreenCanvas(), x1, y1, x2, y2, colour);
 }
 
@@ -409,7 +412,7 @@ void OpenGraphicsScreen() {
   screen.palette = kStandardColours;
   screen.pixels.fill(0);
   state = DrawState{};
-  screen.dirty = true;
+  screen.MarkAllChanged();
 }
 
 void ResetDrawingState() {
@@ -421,12 +424,12 @@ void SetGamePalette() {
   Screen& screen = TheScreen();
   screen.palette = kStandardColours;
   std::swap(screen.palette[0], screen.palette[7]);
-  screen.dirty = true;
+  screen.MarkAllChanged();
 }
 
 void ClearScreen() {
   TheScreen().pixels.fill(0);
-  TheScreen().dirty = true;
+  TheScreen().MarkAllChanged();
 }
 
 void SetColor(uint8_t colour) {
@@ -446,11 +449,13 @@ void SetWriteMode(WriteMode mode) {
 }
 
 void DrawLine(int x1, int y1, int x2, int y2) {
+  TheScreen().MarkChanged(x1, y1, x2, y2, 1);  // and a thick line's sides
   Line(ScreenCanvas(), x1, y1, x2, y2, state.thick, TieRule{}, state.colour, state.mode);
 }
 
 // A thick outline is centred on the 1-pixel one, its corners filled square.
 void DrawRectangle(int x1, int y1, int x2, int y2) {
+  TheScreen().MarkChanged(x1, y1, x2, y2, 1);  // and a thick outline's sides
   if (x1 > x2) std::swap(x1, x2);
   if (y1 > y2) std::swap(y1, y2);
   const int half = state.thick ? 1 : 0;
@@ -477,6 +482,7 @@ void DrawFilledDisc(int x, int y, int radius) {
 }
 
 void PutImage(int x, int y, const Image& image) {
+  TheScreen().MarkChanged(x, y, 1LL * x + image.width - 1, 1LL * y + image.height - 1);
   const Canvas screen = ScreenCanvas();
   if (!image.pixels || image.width <= 0 || image.height <= 0) return;
   const long long left = std::max<long long>(x, 0);
@@ -493,6 +499,7 @@ void PutImage(int x, int y, const Image& image) {
 }
 
 void PutPixel(int x, int y, uint8_t colour) {
+  TheScreen().MarkChanged(x, y, x, y);
   const Canvas screen = ScreenCanvas();
   if (OnScreen(x, y)) screen.Row(y)[x] = colour & 0x0F;
 }

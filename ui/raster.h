@@ -18,7 +18,8 @@ struct Canvas {
   uint8_t* Row(int y) const { return pixels + static_cast<size_t>(y) * width; }
 };
 
-// The screen as a canvas, marked changed.
+// The screen as a canvas. Whoever draws on it marks what it changes
+// (Screen::MarkChanged), so that the host shows that part.
 Canvas ScreenCanvas();
 
 // A 1-pixel line between two inclusive end points.

@@ -8,12 +8,19 @@ namespace zeno {
 
 namespace {
 
+void RenderGraphicsArea(const Screen& screen, const ScreenArea& area, RgbImage& out) {
+  for (int y = area.top; y <= area.bottom; ++y) {
+    const size_t row = static_cast<size_t>(y) * kScreenWidth;
+    for (size_t i = row + area.left; i <= row + area.right; ++i)
+      out.pixels[i] = screen.palette[screen.pixels[i] & 0x0F];
+  }
+}
+
 void RenderGraphics(const Screen& screen, RgbImage& out) {
   out.width = kScreenWidth;
   out.height = kScreenHeight;
   out.pixels.resize(static_cast<size_t>(kScreenWidth) * kScreenHeight);
-  for (size_t i = 0; i < screen.pixels.size(); ++i)
-    out.pixels[i] = screen.palette[screen.pixels[i] & 0x0F];
+  RenderGraphicsArea(screen, kWholeScreen, out);
 }
 
 // Each cell is an 8x8 glyph: foreground where its bits are set, background
@@ -45,6 +52,16 @@ void RenderScreen(const Screen& screen, RgbImage& out) {
     RenderGraphics(screen, out);
   } else {
     RenderText(screen, out);
+  }
+}
+
+void RenderScreenArea(const Screen& screen, const ScreenArea& area, RgbImage& out) {
+  const bool sameShape = out.width == kScreenWidth && out.height == kScreenHeight &&
+                         out.pixels.size() == static_cast<size_t>(kScreenWidth) * kScreenHeight;
+  if (screen.mode != Screen::Mode::Graphics || !sameShape) {
+    RenderScreen(screen, out);
+  } else if (!area.Empty()) {
+    RenderGraphicsArea(screen, area, out);
   }
 }
 

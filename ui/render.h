@@ -18,4 +18,9 @@ struct RgbImage {
 // 640x480 for the graphics screen; 640x400 (8x8 cells) for the text screen.
 void RenderScreen(const Screen& screen, RgbImage& out);
 
+// Brings `out`, the graphics screen as it was rendered before, up to date
+// where `area` changed; anything else (the text screen, a picture of another
+// size) is rendered whole.
+void RenderScreenArea(const Screen& screen, const ScreenArea& area, RgbImage& out);
+
 }  // namespace zeno

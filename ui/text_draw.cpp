@@ -241,9 +241,15 @@ int TextWidth(std::string_view text) {
 }
 
 void DrawText(int x, int y, std::string_view text) {
-  TheScreen().dirty = true;
   // In long long: a centred text may start left of the smallest int.
-  const long long left = style.justify == HJustify::Centre ? x - TextWidth(text) / 2LL : x;
+  const long long width = TextWidth(text);
+  const long long left = style.justify == HJustify::Centre ? x - width / 2 : x;
+  // Every part of a glyph (descenders, brackets, bearings) lies within the
+  // text's height of its line, whose middle is y.
+  const long long height = style.font == TextFont::Bitmap
+                               ? 8LL * BitmapSize()
+                               : Scaled(kCapHeight, CurrentStrokeScale().y);
+  TheScreen().MarkChanged(left, y, left + width, y, height + 2);
   if (style.font == TextFont::Bitmap) {
     DrawBitmapText(left, y, text, GetColor());
   } else {

@@ -39,7 +39,7 @@ void TextClear() {
   TheScreen().cells.fill(TextCell{' ', cursor.attr});
   cursor.column = 1;
   cursor.row = 1;
-  TheScreen().dirty = true;
+  TheScreen().MarkAllChanged();
 }
 
 void TextSetAttribute(uint8_t foreground, uint8_t background) {
@@ -56,7 +56,7 @@ void TextGoTo(int column, int row) {
 void TextPutChar(uint8_t ch) {
   Screen& screen = TheScreen();
   screen.Cell(cursor.column, cursor.row) = TextCell{ch, cursor.attr};
-  screen.dirty = true;
+  screen.MarkAllChanged();
   if (++cursor.column > kTextColumns) {
     cursor.column = 1;
     if (++cursor.row > kTextRows) {
