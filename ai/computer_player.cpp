@@ -2,16 +2,14 @@
 
 #include <string>
 
+#include "core/sector_order.h"
+
 namespace zeno {
 
 namespace {
 
 constexpr int kEnter = 13;
 constexpr int kSpace = 32;
-constexpr int kScanUp = 72;
-constexpr int kScanDown = 80;
-constexpr int kScanLeft = 75;
-constexpr int kScanRight = 77;
 constexpr int kMaxAttempts = 2;
 constexpr int kMaxMovesPerTurn = 2000;
 

@@ -6,11 +6,6 @@ namespace zeno {
 
 namespace {
 
-constexpr int kScanUp = 72;
-constexpr int kScanDown = 80;
-constexpr int kScanLeft = 75;
-constexpr int kScanRight = 77;
-
 uint8_t RowAbove(uint8_t row) {
   return row == 1 ? kRows : row - 1;
 }

@@ -9,6 +9,12 @@
 
 namespace zeno {
 
+// The arrows' scan codes, which the keyboard gives after a 0.
+constexpr int kScanUp = 72;
+constexpr int kScanDown = 80;
+constexpr int kScanLeft = 75;
+constexpr int kScanRight = 77;
+
 // One step forward or back in step order (level, then column, then row,
 // wrapping from the last row to the first).
 void CursorNext(SectorCoord& cursor);
