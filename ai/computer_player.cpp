@@ -1,6 +1,7 @@
 #include "ai/computer_player.h"
 
 #include <string>
+#include <vector>
 
 #include "core/sector_order.h"
 
@@ -10,6 +11,15 @@ namespace {
 
 constexpr int kEnter = 13;
 constexpr int kSpace = 32;
+
+// The keys that type a number and end it with Enter.
+std::vector<int> NumberKeys(unsigned number) {
+  std::vector<int> keys;
+  for (char c : std::to_string(number)) keys.push_back(c);
+  keys.push_back(kEnter);
+  return keys;
+}
+
 constexpr int kMaxAttempts = 2;
 constexpr int kMaxMovesPerTurn = 2000;
 
@@ -149,10 +159,7 @@ int ComputerPlayer::PlannedKey(const DialogContext& dialog) {
       if (launch == nullptr || ++cargoPrompts_ > 2) return Queue(dialog.dialog, {'0', kEnter});
       const uint16_t count =
           dialog.dialog == Dialog::FleetCount ? launch->fleets : launch->platforms;
-      std::vector<int> keys;
-      for (char c : std::to_string(count)) keys.push_back(c);
-      keys.push_back(kEnter);
-      return Queue(dialog.dialog, keys);
+      return Queue(dialog.dialog, NumberKeys(count));
     }
     case Dialog::ConfirmLaunch:
       return kSpace;
@@ -176,29 +183,23 @@ int ComputerPlayer::RandomKey(const DialogContext& dialog) {
       return pick({'S', 'S', 'D'});
     case Dialog::SetProduction:
       if (Random(4) == 0)
-        return Queue(dialog.dialog,
-                     {0, static_cast<int>(pick({kScanUp, kScanDown, kScanLeft, kScanRight}))});
+        return Queue(dialog.dialog, {0, pick({kScanUp, kScanDown, kScanLeft, kScanRight})});
       return pick({'1', '2', '3', '4', 'D'});
     case Dialog::LaunchMenu:
       return pick({'L', 'L', 'D'});
     case Dialog::SelectOrigin:
       if (Random(3) == 0)
-        return Queue(dialog.dialog,
-                     {0, static_cast<int>(pick({kScanUp, kScanDown, kScanLeft, kScanRight}))});
+        return Queue(dialog.dialog, {0, pick({kScanUp, kScanDown, kScanLeft, kScanRight})});
       return pick({kEnter, kEnter, 'D'});
     case Dialog::ShipNumber:
       return pick({'1', '2', '3'});
     case Dialog::Destination:
       if (Random(4) != 0)
-        return Queue(dialog.dialog,
-                     {0, static_cast<int>(pick({kScanUp, kScanDown, kScanLeft, kScanRight}))});
+        return Queue(dialog.dialog, {0, pick({kScanUp, kScanDown, kScanLeft, kScanRight})});
       return kEnter;
     case Dialog::FleetCount:
     case Dialog::PlatformCount: {
-      std::vector<int> keys;
-      for (char c : std::to_string(Random(40))) keys.push_back(c);
-      keys.push_back(kEnter);
-      return Queue(dialog.dialog, keys);
+      return Queue(dialog.dialog, NumberKeys(Random(40)));
     }
     case Dialog::ConfirmLaunch:
       return pick({kSpace, kSpace, 'A'});
