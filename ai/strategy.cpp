@@ -6,22 +6,28 @@
 // beats that force (defense bases against fleets, fleets against platforms),
 // and launches never take home below it. After a short opening (longer among
 // more than two races) an enemy home is taken to keep half its stock back,
-// so that holding a reserve against it does not stop all expansion.
+// so that holding a reserve against it does not stop all expansion. A home
+// that falls under twice its unrest line calls the nearest spare forces back:
+// a home that rebels can never be taken, so nobody could win the game.
 // Production where it pays: a sector raises its production level to its
 // resource level before building, since every step is paid back within a few
 // turns; a sector whose garrison is under ten times its resource level
-// (unrest, hence rebellions) builds defense bases until it is safe.
+// (unrest, hence rebellions) builds defense bases until it is safe. The rest
+// build platforms (which break defense bases) or fleets, sector by sector, so
+// that the whole stock keeps the mix the enemy home at the focus asks for.
 // Attacks the landing rules win: every launch is fought out in advance by
 // the battle rules against the target's garrison as it will have grown by the
 // arrival turn; only a win that leaves the target garrisoned against unrest
-// is launched (an enemy home, which ends that race, is worth a thinner win).
+// is launched (an enemy home, which ends that race, is worth a thinner win,
+// but not a bare one: a narrow miss would leave it gutted and rebelling).
 // The smallest cargo that wins is taken, the origin keeps its own garrison.
 // An enemy home too strong for one ship is broken by several arriving in the
 // same turn: from origins at one distance together, or from different
-// distances launched turn by turn, the farthest first. Ships left over carry
-// spare forces to the front, the own sector nearest the enemy home to break.
-// Production mixes platforms (which break defense bases) and fleets in the
-// proportion that home asks for. A rebel sector is just another target.
+// distances launched turn by turn, the farthest first. Meanwhile the ships
+// left carry the biggest spare stocks to the front (the strongest own sector
+// near the enemy home), whose stock is kept for that home alone: three ships
+// cannot gather forces spread over many sectors any other way. A rebel
+// sector is just another target.
 #include "ai/strategy.h"
 
 #include <algorithm>
@@ -36,6 +42,14 @@ namespace zeno {
 namespace {
 
 constexpr uint16_t kMaxCargo = 32767;  // the most a number entry takes
+// An assault on an enemy home is launched only when it is foreseen to win
+// with this many to spare: one that fails narrowly leaves that home gutted,
+// and a home that rebels can never be taken, nor the game won.
+constexpr int kHomeAssaultMargin = 50;
+// The front (where spare forces gather) is the strongest own sector at most
+// this much farther from the enemy home than the nearest, so that it does
+// not move with every small capture.
+constexpr int kFrontSlack = 2;
 
 struct Force {
   uint32_t fleets = 0;
@@ -153,7 +167,7 @@ bool WantPlatforms(uint32_t fleets, uint32_t platforms) {
   const Sector& s = Game.SectorAt(*focus);
   const uint64_t wantPlatforms = s.DefenseBases / 2 + 1;
   const uint64_t wantFleets = s.BattleFleets + s.WeaponsPlatforms / 2 + 1;
-  return platforms * wantFleets < fleets * wantPlatforms;
+  return uint64_t{platforms} * wantFleets < uint64_t{fleets} * wantPlatforms;
 }
 
 // --- Production ---
@@ -296,6 +310,72 @@ bool StagedAssault(std::vector<int>& ships, std::vector<Origin>& origins,
   return true;
 }
 
+// A home under unrest may rebel, and a rebel home can never be won back:
+// the nearest spare forces come home first.
+void ReinforceHome(SectorCoord home, std::vector<int>& ships, std::vector<Origin>& origins,
+                   std::vector<LaunchOrder>& orders) {
+  const Sector& homeSector = Game.SectorAt(home);
+  if (!IsOwn(homeSector)) return;
+  Sector reinforced = homeSector;
+  auto weak = [&] { return Garrison(reinforced) < 2 * SafeGarrison(reinforced); };
+  if (!weak()) return;
+  std::stable_sort(origins.begin(), origins.end(), [&](const Origin& a, const Origin& b) {
+    return SectorDistance(a.coord, home) < SectorDistance(b.coord, home);
+  });
+  for (Origin& origin : origins) {
+    if (ships.empty() || !weak()) break;
+    if (origin.coord == home) continue;
+    orders.push_back(Order(ships.front(), origin.coord, home, origin.spare));
+    ships.erase(ships.begin());
+    reinforced.BattleFleets = Clamp16(reinforced.BattleFleets + origin.spare.fleets);
+    reinforced.WeaponsPlatforms = Clamp16(reinforced.WeaponsPlatforms + origin.spare.platforms);
+    origin.spare = {};
+  }
+  std::stable_sort(origins.begin(), origins.end(), [](const Origin& a, const Origin& b) {
+    return a.spare.fleets + a.spare.platforms > b.spare.fleets + b.spare.platforms;
+  });
+}
+
+// Where spare forces gather against the enemy home at the focus: the
+// strongest own sector near the nearest one to it.
+std::optional<SectorCoord> FrontFacing(std::optional<SectorCoord> focus) {
+  if (!focus) return std::nullopt;
+  int nearest = 1000;
+  ForEachSectorInStepOrder(Game, [&](const Sector& s) {
+    if (IsOwn(s)) nearest = std::min<int>(nearest, SectorDistance(s.Coord(), *focus));
+  });
+  std::optional<SectorCoord> front;
+  ForEachSectorInStepOrder(Game, [&](const Sector& s) {
+    if (!IsOwn(s) || SectorDistance(s.Coord(), *focus) > nearest + kFrontSlack) return;
+    if (!front || s.BattleFleets + s.WeaponsPlatforms >
+                      Game.SectorAt(*front).BattleFleets + Game.SectorAt(*front).WeaponsPlatforms)
+      front = s.Coord();
+  });
+  return front;
+}
+
+// The ships left carry the biggest spare stocks behind the front to it,
+// where they join into one assault on the enemy home.
+void GatherAtFront(SectorCoord front, SectorCoord focus, std::vector<int>& ships,
+                   std::vector<Origin>& origins, std::vector<LaunchOrder>& orders) {
+  constexpr uint32_t kWorthAVoyage = 20;
+  constexpr int kFarthestSupply = 10;
+  std::stable_sort(origins.begin(), origins.end(), [&](const Origin& a, const Origin& b) {
+    return a.spare.fleets + a.spare.platforms > b.spare.fleets + b.spare.platforms;
+  });
+  for (Origin& origin : origins) {
+    if (ships.empty()) break;
+    if (origin.coord == front || origin.spare.fleets + origin.spare.platforms < kWorthAVoyage)
+      continue;
+    if (SectorDistance(origin.coord, focus) <= SectorDistance(front, focus) ||
+        SectorDistance(origin.coord, front) > kFarthestSupply)
+      continue;
+    orders.push_back(Order(ships.front(), origin.coord, front, origin.spare));
+    ships.erase(ships.begin());
+    origin.spare = {};
+  }
+}
+
 std::vector<LaunchOrder> ComputerLaunches() {
   std::vector<int> ships = ReadyShips();
   if (ships.empty()) return {};
@@ -315,7 +395,10 @@ std::vector<LaunchOrder> ComputerLaunches() {
   if (origins.size() > 24) origins.resize(24);
 
   std::vector<LaunchOrder> orders;
+  ReinforceHome(home, ships, origins, orders);
   if (StagedAssault(ships, origins, orders)) return orders;
+  const std::optional<SectorCoord> focus = FocusHome();
+  const std::optional<SectorCoord> front = FrontFacing(focus);
   std::vector<SectorCoord> targeted;
   auto taken = [&](SectorCoord c) {
     return AlreadyBound(c) || std::find(targeted.begin(), targeted.end(), c) != targeted.end();
@@ -330,8 +413,10 @@ std::vector<LaunchOrder> ComputerLaunches() {
     ForEachSectorInStepOrder(Game, [&](const Sector& t) {
       if (IsOwn(t) || taken(t.Coord())) return;
       const int value = TargetValue(t);
-      const int wantSurvivors = IsEnemyHome(t) ? 1 : SafeGarrison(t);
+      const int wantSurvivors = IsEnemyHome(t) ? kHomeAssaultMargin : SafeGarrison(t);
       for (size_t i = 0; i < origins.size(); ++i) {
+        // The front's stock is kept for the enemy home.
+        if (front && *front != home && origins[i].coord == *front && !IsEnemyHome(t)) continue;
         const int distance = SectorDistance(origins[i].coord, t.Coord());
         const int score = value - 4 * distance;
         if (score <= best.score) continue;
@@ -369,35 +454,7 @@ std::vector<LaunchOrder> ComputerLaunches() {
     targeted.push_back(best.target);
   }
 
-  // The ships left gather the spare forces at the front: the own sector
-  // nearest the enemy home to break, where they join into one assault.
-  const std::optional<SectorCoord> focus = FocusHome();
-  if (!focus || ships.empty()) return orders;
-  std::optional<SectorCoord> front;
-  ForEachSectorInStepOrder(Game, [&](const Sector& s) {
-    if (IsOwn(s) && (!front || SectorDistance(s.Coord(), *focus) < SectorDistance(*front, *focus)))
-      front = s.Coord();
-  });
-  if (!front) return orders;
-  // One ship stays docked for the assault; the nearest stocks come first.
-  constexpr uint32_t kWorthAVoyage = 20;
-  constexpr int kFarthestSupply = 10;
-  constexpr int kStagedPerTurn = 2;
-  std::stable_sort(origins.begin(), origins.end(), [&](const Origin& a, const Origin& b) {
-    return SectorDistance(a.coord, *front) < SectorDistance(b.coord, *front);
-  });
-  int staged = 0;
-  for (Origin& origin : origins) {
-    if (ships.size() <= 1 || staged++ >= kStagedPerTurn) break;
-    if (origin.coord == *front || origin.spare.fleets + origin.spare.platforms < kWorthAVoyage)
-      continue;
-    if (SectorDistance(origin.coord, *focus) <= SectorDistance(*front, *focus) ||
-        SectorDistance(origin.coord, *front) > kFarthestSupply)
-      continue;
-    orders.push_back(Order(ships.front(), origin.coord, *front, origin.spare));
-    ships.erase(ships.begin());
-    origin.spare = {};
-  }
+  if (front) GatherAtFront(*front, *focus, ships, origins, orders);
   return orders;
 }
 
@@ -450,14 +507,15 @@ std::vector<ProductionOrder> PlanProduction(Strategy strategy) {
     fleets += s.BattleFleets;
     platforms += s.WeaponsPlatforms;
   });
-  int index = 0;
-  const bool wantPlatforms = WantPlatforms(fleets, platforms);
   ForEachSectorInStepOrder(Game, [&](const Sector& s) {
     if (!IsOwn(s)) return;
     int choice = kProduceBattleFleets;
     if (strategy == Strategy::Computer) {
-      const bool platformsNow = wantPlatforms && (index++ % 2 == 1);
+      // Each sector's output keeps the whole stock near the wanted mix.
+      const bool platformsNow = WantPlatforms(fleets, platforms);
       choice = ComputerChoice(s, s.Coord() == home, threat, platformsNow);
+      if (choice == kProduceWeaponsPlatforms) platforms += s.ProductionLevel;
+      if (choice == kProduceBattleFleets) fleets += s.ProductionLevel;
     }
     if (choice != s.ProductionChoice) orders.push_back({s.Coord(), choice});
   });

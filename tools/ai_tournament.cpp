@@ -1,13 +1,15 @@
 // Games between the computer player and two yardsticks, played whole in the
 // headless runner's machine (virtual clock, scripted set-up), printing the
 // table of wins and the mean game length:
-//   zeno_ai_tournament [GAMES [four]]   (200 two-player games per pairing by
-//   default; "four" plays only the GAMES/4 games of four computers)
+//   zeno_ai_tournament [GAMES] [--four] [--from N] [--list]
+// GAMES two-player games per pairing (200 by default), then GAMES games of
+// four computers; --four plays only those, --from N starts at game N (another
+// set of clocks), --list prints every game.
 // Each game starts from another time of day, so from another galaxy; a
-// two-player game not won within 1000 turns counts as undecided. The
-// computer sits in seat 1 in half the games and in seat 2 in the other half.
-// Also plays four computer players against each other, and reports the
-// program's whole time per player turn, an upper bound of the decision time.
+// two-player game not won within 1000 turns counts as undecided, a game of
+// four computers not won within 200 turns too. The computer sits in seat 1
+// in half the two-player games and in seat 2 in the other half. Last, the
+// computer's decisions are timed on states from the middle of games.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -112,21 +114,33 @@ const char* Name(Strategy s) {
   }
 }
 
-void Pairing(Strategy opponent, int games) {
+struct Options {
+  int games = 200;
+  int first = 0;  // the first game's number: another set of clocks
+  bool fourOnly = false;
+  bool listGames = false;
+};
+
+void Pairing(Strategy opponent, const Options& options) {
+  const int games = options.games, first = options.first;
+  const bool listGames = options.listGames;
   constexpr int kLimit = 1000;
   int wins = 0, losses = 0, undecided = 0, undecidable = 0;
   long turns = 0;
-  for (int g = 0; g < games; ++g) {
-    const bool first = g % 2 == 0;
+  for (int g = first; g < first + games; ++g) {
+    const bool seatOne = g % 2 == 0;
     std::array<Strategy, 5> s{};
-    s[1] = first ? Strategy::Computer : opponent;
-    s[2] = first ? opponent : Strategy::Computer;
+    s[1] = seatOne ? Strategy::Computer : opponent;
+    s[2] = seatOne ? opponent : Strategy::Computer;
     const Result r = Play(2, s, ClockOf(g), kLimit);
+    if (listGames)
+      std::printf("  game %3d: computer in seat %d, winner %d after %d turns%s\n", g,
+                  seatOne ? 1 : 2, r.winner, r.turns, r.undecidable ? " (rebel home)" : "");
     turns += r.turns;
     if (r.winner == 0) {
       ++undecided;
       undecidable += r.undecidable;
-    } else if (r.winner == (first ? 1 : 2)) {
+    } else if (r.winner == (seatOne ? 1 : 2)) {
       ++wins;
     } else {
       ++losses;
@@ -139,18 +153,22 @@ void Pairing(Strategy opponent, int games) {
       static_cast<double>(turns) / games);
 }
 
-void FourComputers(int games) {
+void FourComputers(const Options& options) {
+  const int games = options.games, first = options.first;
+  const bool listGames = options.listGames;
   constexpr int kLimit = 200;
   int decided = 0, longest = 0, undecidable = 0;
   long turns = 0;
   double seconds = 0;
   long playerTurns = 0;
-  for (int g = 0; g < games; ++g) {
+  for (int g = first; g < first + games; ++g) {
     const std::array<Strategy, 5> s{Strategy::Computer, Strategy::Computer, Strategy::Computer,
                                     Strategy::Computer, Strategy::Computer};
     const Result r = Play(4, s, ClockOf(1000 + g), kLimit);
+    if (listGames)
+      std::printf("  game %3d: winner %d after %d turns%s\n", g, r.winner, r.turns,
+                  r.undecidable ? " (rebel home)" : "");
     decided += r.winner != 0;
-    undecidable += r.winner == 0 && r.undecidable;
     undecidable += r.winner == 0 && r.undecidable;
     turns += r.turns;
     longest = std::max(longest, r.turns);
@@ -165,20 +183,69 @@ void FourComputers(int games) {
               1000.0 * seconds / static_cast<double>(playerTurns));
 }
 
+// The computer's decision for a whole turn (its production and launches) timed
+// directly on states from the middle of games: every living computer's turn
+// at several turns of games of four computers and of two-player games.
+void DecisionTimes() {
+  double total = 0, longest = 0;
+  long samples = 0;
+  volatile size_t plans = 0;  // keeps the planning calls
+  auto timeDecisions = [&](int players, const std::array<Strategy, 5>& s) {
+    for (int p = 1; p <= players; ++p) {
+      if (s[p] != Strategy::Computer || Game.PlayerStatus[p] != kPlayerAlive) continue;
+      Game.CurrentPlayer = static_cast<uint8_t>(p);
+      const auto start = std::chrono::steady_clock::now();
+      const auto production = PlanProduction(Strategy::Computer);
+      const auto launches = PlanLaunches(Strategy::Computer);
+      const double ms =
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+              .count();
+      total += ms;
+      longest = std::max(longest, ms);
+      ++samples;
+      plans = plans + production.size() + launches.size();
+    }
+  };
+  const std::array<Strategy, 5> four{Strategy::Computer, Strategy::Computer, Strategy::Computer,
+                                     Strategy::Computer, Strategy::Computer};
+  const std::array<Strategy, 5> pair{Strategy::Computer, Strategy::Computer, Strategy::RandomKeys};
+  for (int g = 0; g < 20; ++g)
+    for (int turns = 20; turns <= 120; turns += 20) {
+      Play(4, four, ClockOf(2000 + g), turns);
+      timeDecisions(4, four);
+      Play(2, pair, ClockOf(3000 + g), turns);
+      timeDecisions(2, pair);
+    }
+  std::printf("computer's decision for a whole turn: mean %.3f ms, longest %.3f ms (%ld turns)\n",
+              total / static_cast<double>(samples), longest, samples);
+}
+
 }  // namespace
 }  // namespace zeno
 
 int main(int argc, char** argv) {
-  const int games = argc > 1 ? std::atoi(argv[1]) : 200;
-  if (games < 1) {
-    std::fprintf(stderr, "usage: zeno_ai_tournament [GAMES]\n");
-    return 2;
+  zeno::Options options;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "four" || arg == "--four") {
+      options.fourOnly = true;
+    } else if (arg == "--list") {
+      options.listGames = true;
+    } else if (arg == "--from" && i + 1 < argc) {
+      options.first = std::atoi(argv[++i]);
+    } else {
+      options.games = std::atoi(arg.c_str());
+      if (options.games < 1) {
+        std::fprintf(stderr, "usage: zeno_ai_tournament [GAMES] [--four] [--from N] [--list]\n");
+        return 2;
+      }
+    }
   }
-  const bool fourOnly = argc > 2 && std::string(argv[2]) == "four";
-  if (!fourOnly) {
-    zeno::Pairing(zeno::Strategy::RandomKeys, games);
-    zeno::Pairing(zeno::Strategy::Greedy, games);
+  if (!options.fourOnly) {
+    zeno::Pairing(zeno::Strategy::RandomKeys, options);
+    zeno::Pairing(zeno::Strategy::Greedy, options);
   }
-  zeno::FourComputers(games / 4 > 0 ? games / 4 : 1);
+  zeno::FourComputers(options);
+  zeno::DecisionTimes();
   return 0;
 }
