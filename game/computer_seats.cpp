@@ -20,12 +20,18 @@ class ComputerAtTheKeyboard::Source : public KeySource {
     const Dialog dialog = CurrentDialog().dialog;
     if (dialog == Dialog::None) return false;  // the set-up screen is the person's
     const int player = Game.CurrentPlayer;
-    if (player == 0) return dialog == Dialog::GameMenu && EveryoneComputer() && GoOn();
+    if (player == 0)
+      return dialog == Dialog::GameMenu && EveryoneComputer() && !handedBack_ && GoOn();
     if (player > kMaxPlayers || !players_[player]) return false;
     if (dialog == Dialog::Victory && EveryoneComputer()) return GoOn();
     return true;
   }
 
+  // Watching computers alone, a person ends their play with a key: the
+  // game-phase menu is the person's from the next one on.
+  void PersonKeyTyped() override {
+    if (EveryoneComputer()) handedBack_ = true;
+  }
   int NextKey() override {
     const int player = Game.CurrentPlayer;
     if (player == 0 || player > kMaxPlayers || !players_[player]) return 'D';
@@ -52,6 +58,7 @@ class ComputerAtTheKeyboard::Source : public KeySource {
   }
 
   ComputerSeats seats_;
+  bool handedBack_ = false;
   std::array<std::unique_ptr<ComputerPlayer>, kMaxPlayers + 1> players_;
 };
 

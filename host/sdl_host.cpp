@@ -565,15 +565,20 @@ bool SdlHost::KeyWaiting() {
 
 // The computer is playing: what the person types meanwhile is thrown away,
 // but Space and Enter hurry it on.
-bool SdlHost::TakeHurryKeys() {
+Host::KeysTypedMeanwhile SdlHost::TakeKeysTypedMeanwhile() {
   ThrowIfQuit();
-  if (window_ == nullptr) return false;
+  if (window_ == nullptr) return {};
   HandlePendingEvents();
   ThrowIfQuit();
-  bool hurry = false;
-  for (const uint8_t key : keys_) hurry = hurry || key == ' ' || key == '\r';
+  KeysTypedMeanwhile typed;
+  for (const uint8_t key : keys_) {
+    if (key == ' ' || key == '\r')
+      typed.hurry = true;
+    else
+      typed.other = true;
+  }
   keys_.clear();
-  return hurry;
+  return typed;
 }
 
 void SdlHost::WaitUntilKeyWaiting() {

@@ -46,7 +46,7 @@ class SdlHost final : public Host {
   int ReadKey() override;
   bool KeyWaiting() override;
   void WaitUntilKeyWaiting() override;
-  bool TakeHurryKeys() override;
+  KeysTypedMeanwhile TakeKeysTypedMeanwhile() override;
 
   void StartTone(unsigned hz) override;
   void Silence() override;

@@ -34,9 +34,14 @@ class Host {
   virtual void WaitUntilKeyWaiting() = 0;  // blocks until a key is there, reads nothing
 
   // While a computer player plays: throws away the keys typed meanwhile and
-  // tells whether one of them was Space or Enter, to hurry it on. A host whose
-  // keys are scripted for the person's own turns keeps them.
-  virtual bool TakeHurryKeys() { return false; }
+  // tells whether one of them was Space or Enter, to hurry it on, and whether
+  // any other was typed. A host whose keys are scripted for the person's own
+  // turns keeps them.
+  struct KeysTypedMeanwhile {
+    bool hurry = false;
+    bool other = false;
+  };
+  virtual KeysTypedMeanwhile TakeKeysTypedMeanwhile() { return {}; }
   // A key the computer player gave (a test host traces it).
   virtual void ComputerKeyGiven(int /*key*/) {}
 

@@ -58,12 +58,20 @@ void Waited(uint64_t us) {
   waitedSinceSourceKey += us;
 }
 
+// The keys a person typed while the source plays: a hurry key ends the
+// pause before the source's next key; the source hears of any other.
+bool TakeHurryKeys() {
+  const Host::KeysTypedMeanwhile typed = TheHost().TakeKeysTypedMeanwhile();
+  if (typed.other) keySource->PersonKeyTyped();
+  return typed.hurry;
+}
+
 // The rest of the pause before the source's next key, in short steps so a
 // hurry key takes effect at once.
 void PauseForSourceKey() {
   constexpr uint32_t kStepUs = 10'000;
   while (waitedSinceSourceKey < kKeySourcePauseUs) {
-    if (TheHost().TakeHurryKeys()) break;
+    if (TakeHurryKeys()) break;
     TheHost().WaitMicroseconds(kStepUs);
     Waited(kStepUs);
   }
@@ -89,7 +97,7 @@ int ReadKey() {
 bool KeyWaiting() {
   PresentIfChanged();
   if (!SourcePlaying()) return TheHost().KeyWaiting();
-  if (TheHost().TakeHurryKeys()) waitedSinceSourceKey = kKeySourcePauseUs;
+  if (TakeHurryKeys()) waitedSinceSourceKey = kKeySourcePauseUs;
   return waitedSinceSourceKey >= kKeySourcePauseUs;
 }
 

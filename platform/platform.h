@@ -39,6 +39,8 @@ class KeySource {
   virtual ~KeySource() = default;
   virtual bool Playing() = 0;
   virtual int NextKey() = 0;
+  // A person typed a key other than a hurry key while the source played.
+  virtual void PersonKeyTyped() {}
 };
 void SetKeySource(KeySource* source);  // nullptr: the keyboard alone
 constexpr uint32_t kKeySourcePauseUs = 150'000;

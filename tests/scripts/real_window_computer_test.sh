@@ -9,8 +9,10 @@
 #   keys is taken, and the game saved after it is the runner's, byte for byte;
 # - the same with Space held down (each press hurries one key): the turn is
 #   hurried and the saved game is again the runner's;
-# - with every seat the computer's, the window plays on to the victory
-#   message and then waits for the person: the screen stays as it is.
+# - with every seat the computer's, a key other than Space or Enter gives the
+#   next game-phase menu to the person, and the game saved there is the
+#   runner's; without one, the window plays on to the victory message and
+#   then waits for the person: the screen stays as it is.
 #
 # The pace is checked against generous bounds (at least 80 % of the keys'
 # pauses; hurried, under 70 % of them, where about 30 % is usual), so a busy
@@ -124,6 +126,26 @@ echo "hurried: the window showed the runner's screen after $shown_ms ms"
   fail "the hurried turn took $shown_ms ms, not under 70 % of $paced_ms ms"
 expect_saved_game turn6.sav
 echo "hurried: Space was not taken as a key of the game; the saved game is the runner's"
+stop_game
+
+# Computers alone, watched: a key other than Space or Enter gives the next
+# game-phase menu to the person (Space hurries the turn up to it).
+cp "$work/turn5.sav" "$work/Zenos.sav"
+runner --computer 1,2 --keys "xNY" --turn-limit 5 --state-out "$work/watched.sav" \
+  --screenshot "$work/watched.png"
+start_computer_game turn5.sav 1,2
+started=$(now_ms)
+type_keys q
+xdotool key --delay 10 --repeat 4000 space &
+spaces_pid=$!
+wait_for_picture watched.png 90
+kill "$spaces_pid" 2>/dev/null
+wait "$spaces_pid" 2>/dev/null
+sleep 1  # several of the computer's pauses
+"$window_shot" --expect "$work/watched.png" >"$work/watched.still.cmp" 2>&1 ||
+  fail "the computers went on after a key: $(cat "$work/watched.still.cmp")"
+expect_saved_game watched.sav
+echo "computers alone: a key gave the next game-phase menu to the person"
 stop_game
 
 # Computers alone: the last turn before a victory, which then waits for the person.
