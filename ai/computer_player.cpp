@@ -22,6 +22,9 @@ std::vector<int> NumberKeys(unsigned number) {
 
 constexpr int kMaxAttempts = 2;
 constexpr int kMaxMovesPerTurn = 2000;
+// Launches begun in one turn: each ship's tries and then some; a guard
+// against a dialog that never lets a planned launch through.
+constexpr int kMaxLaunchesBegun = 4 * kMaxAttempts * kShipsWithBoxes;
 
 int StepIndex(SectorCoord c) {
   return ((c.Row - 1) * kColumns + (c.Column - 1)) * kLevels + (c.Level - 1);
@@ -69,6 +72,7 @@ void ComputerPlayer::StartTurnIfNew() {
   current_ = 0;
   cargoPrompts_ = 0;
   moves_ = 0;
+  launchesBegun_ = 0;
 }
 
 // The first planned launch whose ship has not left and has been tried too
@@ -131,7 +135,9 @@ int ComputerPlayer::PlannedKey(const DialogContext& dialog) {
         attempts_.assign(launches_.size(), 0);
         launchesPlanned_ = true;
       }
-      return CurrentLaunch() != nullptr && !lost ? 'L' : 'D';
+      if (CurrentLaunch() == nullptr || lost || launchesBegun_ >= kMaxLaunchesBegun) return 'D';
+      ++launchesBegun_;
+      return 'L';
     case Dialog::SelectOrigin: {
       const LaunchOrder* launch = CurrentLaunch();
       if (launch == nullptr || dialog.cursor == nullptr || lost) return 'D';
@@ -140,8 +146,13 @@ int ComputerPlayer::PlannedKey(const DialogContext& dialog) {
     }
     case Dialog::ShipNumber: {
       const LaunchOrder* launch = CurrentLaunch();
-      if (launch == nullptr || dialog.cursor == nullptr || *dialog.cursor != launch->origin)
+      if (launch == nullptr) return '0';
+      if (dialog.cursor == nullptr || *dialog.cursor != launch->origin) {
+        // The game chose another origin (a player counted as holding one
+        // planet starts from home): this launch cannot be made.
+        attempts_[current_] = kMaxAttempts;
         return '0';
+      }
       ++attempts_[current_];
       cargoPrompts_ = 0;
       return '0' + launch->slot;

@@ -46,6 +46,7 @@ class ComputerPlayer {
   size_t current_ = 0;         // the launch being carried out
   int cargoPrompts_ = 0;       // cargo prompts seen for the current launch
   int moves_ = 0;              // cursor moves in this turn, a guard against a lost cursor
+  int launchesBegun_ = 0;      // "L" pressed in this turn
 };
 
 }  // namespace zeno

@@ -282,28 +282,33 @@ bool StagedAssault(std::vector<int>& ships, std::vector<Origin>& origins,
     }
     return false;
   }
-  // A new one: the strongest origins, one for each ready ship, against the
-  // focus, when together they win and no single ship would.
+  // A new one against the focus, when no single ship would win: among the
+  // strongest origins (one for each ready ship), the nearest that together
+  // win, so that the assault takes the fewest turns.
   const std::optional<SectorCoord> focus = FocusHome();
-  if (!focus || ships.size() < 2 || ships.size() < kShipsWithBoxes) return false;
+  if (!focus || ships.size() < kShipsWithBoxes) return false;
   const size_t count = std::min(ships.size(), origins.size());
   if (count < 2) return false;
+  std::vector<Origin> strongest(origins.begin(), origins.begin() + count);
+  std::stable_sort(strongest.begin(), strongest.end(), [&](const Origin& a, const Origin& b) {
+    return SectorDistance(a.coord, *focus) < SectorDistance(b.coord, *focus);
+  });
   Force joint;
+  size_t used = 0;
   int maxDistance = 0;
-  for (size_t i = 0; i < count; ++i) {
-    joint.fleets += origins[i].spare.fleets;
-    joint.platforms += origins[i].spare.platforms;
-    const int d = SectorDistance(origins[i].coord, *focus);
-    if (d > maxDistance) {
-      maxDistance = d;
-    }
+  bool wins = false;
+  while (used < count && !wins) {
+    joint.fleets += strongest[used].spare.fleets;
+    joint.platforms += strongest[used].spare.platforms;
+    maxDistance = SectorDistance(strongest[used].coord, *focus);
+    ++used;
+    wins = used >= 2 && Wins(Grown(Game.SectorAt(*focus), maxDistance), joint);
   }
-  const Sector grown = Grown(Game.SectorAt(*focus), maxDistance);
-  if (Wins(grown, origins[0].spare) || !Wins(grown, joint)) return false;
+  if (!wins || Wins(Grown(Game.SectorAt(*focus), maxDistance), origins[0].spare)) return false;
   // The farthest leave now; the others wait for their turn to leave.
-  for (size_t i = 0; i < count; ++i)
-    if (SectorDistance(origins[i].coord, *focus) == maxDistance) {
-      orders.push_back(Order(ships.front(), origins[i].coord, *focus, origins[i].spare));
+  for (size_t i = 0; i < used; ++i)
+    if (SectorDistance(strongest[i].coord, *focus) == maxDistance) {
+      orders.push_back(Order(ships.front(), strongest[i].coord, *focus, strongest[i].spare));
       ships.erase(ships.begin());
     }
   ships.clear();

@@ -119,6 +119,21 @@ TEST(ComputerPlayer, ARestoredGameGoesOnWithTheComputerInTheNamedSeats) {
   EXPECT_EQ(run.Save().PlayerCount, 2);
 }
 
+TEST(ComputerPlayer, GivesUpALaunchTheGameStartsElsewhere) {
+  // A saved game may count one planet for a player who holds more: the game
+  // then starts every launch from home, never from the stock the computer
+  // means to send. Its turn still ends, and the game goes on.
+  GameState saved = MakeGame(2, 10);
+  GiveSector(saved, 543, 1);
+  SectorNamed(saved, 543).BattleFleets = 4000;
+  ASSERT_EQ(saved.PlanetCount[1], 1);
+  RunSpec spec = RunFrom(saved, std::string(40, 'D'));
+  spec.extraArgs = {"--computer", "1"};
+  const HeadlessRun run = RunGame(spec);
+  EXPECT_EQ(run.exitStatus, 0);
+  EXPECT_GT(run.Save().TurnNumber, 15);
+}
+
 TEST(ComputerPlayer, WithoutTheOptionNoComputerKeyIsGiven) {
   const HeadlessRun run =
       RunGame({.keys = "xNN2DDDDDDDDDD", .extraArgs = {"--trace", "trace.txt"}});
