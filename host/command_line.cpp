@@ -13,11 +13,13 @@ namespace {
 // The options of `args` in the order given; false with a message for an
 // unknown option, a missing or unwanted value, or an argument that is not an
 // option.
-bool ReadOptions(const std::vector<std::string>& args, std::span<const OptionSpec> specs,
-                 std::vector<OptionUse>& uses, std::string& error) {
+bool ReadOptions(const std::vector<std::string>& args,
+                 std::span<const OptionDefinition> definitions, std::vector<OptionUse>& uses,
+                 std::string& error) {
   std::vector<option> table;
-  for (size_t i = 0; i < specs.size(); ++i)
-    table.push_back({specs[i].name, specs[i].takesValue ? required_argument : no_argument, nullptr,
+  for (size_t i = 0; i < definitions.size(); ++i)
+    table.push_back({definitions[i].name,
+                     definitions[i].takesValue ? required_argument : no_argument, nullptr,
                      static_cast<int>(i) + 1});
   table.push_back({nullptr, 0, nullptr, 0});
 
@@ -45,7 +47,7 @@ bool ReadOptions(const std::vector<std::string>& args, std::span<const OptionSpe
     if (found == '?') {
       const bool longForm = given.starts_with("--");
       if (longForm && optopt > 0)
-        error = "--" + std::string(specs[optopt - 1].name) + " takes no value";
+        error = "--" + std::string(definitions[optopt - 1].name) + " takes no value";
       else if (!longForm && optopt > 0)  // within a group of short options
         error = "unknown option -" + std::string(1, static_cast<char>(optopt));
       else
@@ -74,7 +76,7 @@ std::optional<int> ReadCommandLine(const CommandLine& line, const std::vector<st
   std::string error;
   if (ReadOptions(args, line.options, uses, error)) {
     for (const OptionUse& use : uses) {
-      const std::string_view name = line.options[use.spec].name;
+      const std::string_view name = line.options[use.option].name;
       if (name == "help") {
         out << line.usage << line.help;
         return WrittenStatus(out);

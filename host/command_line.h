@@ -12,13 +12,13 @@
 
 namespace zeno {
 
-struct OptionSpec {
+struct OptionDefinition {
   const char* name;  // without the dashes
   bool takesValue;
 };
 
 struct OptionUse {
-  size_t spec;  // index into the table of specs
+  size_t option;  // index into the table of options
   std::string value;
 };
 
@@ -27,7 +27,7 @@ struct CommandLine {
   const char* usage;    // "usage: ..." lines
   const char* help;     // what --help prints after the usage
   // Every option, "help" and "version" among them.
-  std::span<const OptionSpec> options;
+  std::span<const OptionDefinition> options;
 };
 
 // Gives an error message for an option it refuses, or "".

@@ -27,7 +27,7 @@ constexpr char kHelp[] =
     "(Zenos.sav) and printed reports (Zenos.prn) are kept in the current directory.\n";
 
 enum Option : size_t { kWindow, kScale, kComputer };
-constexpr std::array<OptionSpec, 5> kOptions{{
+constexpr std::array<OptionDefinition, 5> kOptions{{
     {"window", false},
     {"scale", true},
     {"computer", true},
@@ -53,9 +53,9 @@ std::optional<int> ParseGameCommandLine(const std::vector<std::string>& args, Wi
   return ReadCommandLine(
       line, args,
       [&window, &computer](const OptionUse& use) -> std::string {
-        if (use.spec == kComputer) return ParseComputerSeats(use.value, computer);
+        if (use.option == kComputer) return ParseComputerSeats(use.value, computer);
         window.windowed = true;  // --window, or --scale
-        if (use.spec == kScale && !ParseScale(use.value, window.scale))
+        if (use.option == kScale && !ParseScale(use.value, window.scale))
           return "bad --scale " + use.value + " (want a whole number from 1 to " +
                  std::to_string(kMaxWindowScale) + ")";
         return "";

@@ -49,7 +49,7 @@ enum Option : size_t {
   kComputer,
   kTurnLimit,
 };
-constexpr std::array<OptionSpec, 11> kOptions{{
+constexpr std::array<OptionDefinition, 11> kOptions{{
     {"keys", true},
     {"keys-file", true},
     {"clock", true},
@@ -80,7 +80,7 @@ struct KeyParts {
 // Applies one option; gives a message if its value is refused.
 std::string Apply(const OptionUse& use, RunnerOptions& options, KeyParts& keys) {
   const std::string& value = use.value;
-  switch (use.spec) {
+  switch (use.option) {
     case kKeys:
       keys.texts += value;
       break;

@@ -96,9 +96,9 @@ TEST(ComputerPlayer, TheTurnLimitEndsAGameOfComputersAlone) {
 TEST(ComputerPlayer, ARestoredGameGoesOnWithTheComputerInTheNamedSeats) {
   // Saved at turn 12 by people; restored with the computer as player 2.
   const GameState saved = MakeGame(2, 12);
-  RunSpec spec = RunFrom(saved, std::string(200, 'D'));
-  spec.extraArgs = {"--computer", "2", "--trace", "trace.txt"};
-  const HeadlessRun run = RunGame(spec);
+  RunRequest request = RunFrom(saved, std::string(200, 'D'));
+  request.extraArgs = {"--computer", "2", "--trace", "trace.txt"};
+  const HeadlessRun run = RunGame(request);
   EXPECT_EQ(run.exitStatus, 0);
   EXPECT_GT(run.Save().TurnNumber, 12 + 5);
   // The computer's keys come at a watchable pace, on the virtual clock.
@@ -127,9 +127,9 @@ TEST(ComputerPlayer, GivesUpALaunchTheGameStartsElsewhere) {
   GiveSector(saved, 543, 1);
   SectorNamed(saved, 543).BattleFleets = 4000;
   ASSERT_EQ(saved.PlanetCount[1], 1);
-  RunSpec spec = RunFrom(saved, std::string(40, 'D'));
-  spec.extraArgs = {"--computer", "1"};
-  const HeadlessRun run = RunGame(spec);
+  RunRequest request = RunFrom(saved, std::string(40, 'D'));
+  request.extraArgs = {"--computer", "1"};
+  const HeadlessRun run = RunGame(request);
   EXPECT_EQ(run.exitStatus, 0);
   EXPECT_GT(run.Save().TurnNumber, 15);
 }

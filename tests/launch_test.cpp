@@ -73,7 +73,7 @@ TEST(Launch, LaunchSweepPlaysWithSoundOnly) {
   for (int hz = 750; hz <= 1000; ++hz) sweep.push_back(hz);
   for (bool sound : {true, false}) {
     SCOPED_TRACE(sound);
-    RunSpec plan =
+    RunRequest plan =
         RunFrom(TurnSevenGame(), kToLaunch + kShipOneNextDoor + "30{ENTER}0{ENTER}{SPACE}k", sound);
     plan.extraArgs = {"--speaker-log", "speaker.txt"};
     auto run = RunGame(plan);

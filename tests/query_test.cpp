@@ -114,7 +114,7 @@ TEST(Query, ReportsGoToThePrinter) {
 TEST(Query, PrinterFailureIsShownAndTheGameGoesOn) {
   for (const std::string report : {"P", "F"}) {
     SCOPED_TRACE(report);
-    RunSpec plan = RunFrom(GameWithShipInFlight(), "DQRY" + report + "kDD");
+    RunRequest plan = RunFrom(GameWithShipInFlight(), "DQRY" + report + "kDD");
     plan.directories = {"Zenos.prn"};  // the printer file cannot be made
     auto run = RunGame(plan);
     EXPECT_EQ(run.exitStatus, 0);

@@ -18,7 +18,7 @@ namespace zeno {
 namespace {
 
 using testing::RunGame;
-using testing::RunSpec;
+using testing::RunRequest;
 
 const std::filesystem::path kSourceDir = ZENO_SOURCE_DIR;
 
@@ -69,9 +69,9 @@ std::vector<std::string> Words(const std::string& line) {
 }
 
 // The run the command asks for, its screenshot written to "picture.png".
-RunSpec RunOf(const std::string& command) {
+RunRequest RunOf(const std::string& command) {
   const std::vector<std::string> words = Words(command);
-  RunSpec run;
+  RunRequest run;
   for (size_t i = 1; i + 1 < words.size(); i += 2) {
     const std::string& option = words[i];
     const std::string& value = words[i + 1];

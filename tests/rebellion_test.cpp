@@ -140,7 +140,7 @@ TEST(RebellionRun, EachPlayerFacesItsOwnSectorsAtTheStartOfItsTurn) {
   g.PlanetCount[2] = 2;
   // Player 1: rebellion, then production, launch and landing menus; player 2
   // its rebellion up to its production menu.
-  RunSpec plan = RunFrom(g, "DkDDDk");
+  RunRequest plan = RunFrom(g, "DkDDDk");
   plan.clock = "13:45:10.25";
   auto run = RunGame(plan);
   EXPECT_EQ(run.messages,

@@ -206,7 +206,7 @@ struct CheckedRun {
   std::vector<std::string> refusals;
 };
 
-CheckedRun RunChecked(const RunSpec& plan, const ComputerSeats& computer = {}) {
+CheckedRun RunChecked(const RunRequest& plan, const ComputerSeats& computer = {}) {
   const std::filesystem::path dir = ScratchDir("run");
   std::string planted;
   for (const auto& [name, contents] : plan.files) {
@@ -245,7 +245,7 @@ TEST(Robustness, RandomKeyScriptsEndCleanlyWithTheInvariantsHolding) {
     const bool sound = seed % 4 == 0;
     SCOPED_TRACE(::testing::Message() << "seed " << seed << " start " << start);
     KeyScript script(seed);
-    RunSpec plan;
+    RunRequest plan;
     if (start == kNewGame) {
       plan.keys = script.NewGame(sound) + script.Keys(kKeysPerRun);
     } else {
@@ -280,7 +280,7 @@ TEST(Robustness, ComputerSeatsKeepTheInvariantsAfterEveryTurn) {
     computer.endRunWhenDecided = true;
     computer.turnLimit = 60;
     computer.seed = seed;
-    RunSpec plan;
+    RunRequest plan;
     plan.keys = script.NewGame(seed % 4 == 1) + (alone ? "" : script.Keys(3000));
     plan.clock = "0" + std::to_string(seed % 10) + ":10:00.00";
     const CheckedRun run = RunChecked(plan, computer);

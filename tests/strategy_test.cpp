@@ -104,9 +104,9 @@ TEST(Strategy, AnEnemyHomeTooStrongForOneShipFallsToShipsArrivingTogether) {
     SectorNamed(state, name).WeaponsPlatforms = 600;
   }
   state.PlanetCount[1] = 3;
-  RunSpec spec = RunFrom(state, std::string(40, 'D'));
-  spec.extraArgs = {"--computer", "1"};
-  const HeadlessRun run = RunGame(spec);
+  RunRequest request = RunFrom(state, std::string(40, 'D'));
+  request.extraArgs = {"--computer", "1"};
+  const HeadlessRun run = RunGame(request);
   EXPECT_EQ(run.exitStatus, 0);
   EXPECT_EQ(CountOf(run.messages, "THE GORREAN PLAYER HAS BEEN ELIMINATED!"), 1);
   EXPECT_EQ(CountOf(run.messages, "ATTACK FAILED"), 0);

@@ -89,7 +89,7 @@ GameState MakeGame(int players, int16_t turn) {
   return g;
 }
 
-RunSpec RunFrom(const GameState& state, const std::string& keys, bool sound) {
+RunRequest RunFrom(const GameState& state, const std::string& keys, bool sound) {
   const std::string problem = CheckSavedGame(DecodeSaveRecord(EncodeSaveRecord(state)));
   EXPECT_EQ(problem, "") << "the test's game would be refused by the restore";
   const SaveRecord record = EncodeSaveRecord(state);

@@ -56,6 +56,6 @@ void GiveSector(GameState& state, int name, int player);
 // A run that restores `state` and then types `keys` at the game-phase menu:
 // "D" there starts the next turn. The keys before it end the intro, answer
 // the sound question (on when `sound`) and restore.
-RunSpec RunFrom(const GameState& state, const std::string& keys, bool sound = false);
+RunRequest RunFrom(const GameState& state, const std::string& keys, bool sound = false);
 
 }  // namespace zeno::testing

@@ -84,7 +84,7 @@ std::string HeadlessRun::File(const std::string& name) const {
   return ReadFile(dir / name);
 }
 
-HeadlessRun RunGame(const RunSpec& request) {
+HeadlessRun RunGame(const RunRequest& request) {
   HeadlessRun run;
   run.dir = ScratchDir("run");
   for (const auto& [name, contents] : request.files) WriteFile(run.dir / name, contents);

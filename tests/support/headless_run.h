@@ -26,7 +26,7 @@ struct HeadlessRun {
   std::string File(const std::string& name) const;  // contents of a file it left
 };
 
-struct RunSpec {
+struct RunRequest {
   std::string keys;
   std::string clock = "00:00:00.00";
   std::vector<std::string> extraArgs;
@@ -40,7 +40,7 @@ struct RunSpec {
 
 // A fresh directory under the test's temp folder for each call. A saved game
 // that the run writes must pass the restore's check.
-HeadlessRun RunGame(const RunSpec& request);
+HeadlessRun RunGame(const RunRequest& request);
 
 // A saved game at `path` that differs from what the test `planted` there
 // was written by the program: it must pass the restore's check.

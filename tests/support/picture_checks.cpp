@@ -89,7 +89,7 @@ Picture Shot::Indices() const {
   };
 }
 
-Shot Screenshot(RunSpec request) {
+Shot Screenshot(RunRequest request) {
   request.extraArgs.insert(request.extraArgs.end(), {"--screenshot", "shot.png"});
   const HeadlessRun run = RunGame(request);
   EXPECT_EQ(run.exitStatus, 0) << run.errors;

@@ -74,7 +74,7 @@ struct Shot {
 };
 
 // Runs the request with "--screenshot" and reads the picture back.
-Shot Screenshot(RunSpec request);
+Shot Screenshot(RunRequest request);
 
 // An inclusive rectangle of a picture; the default is all of it.
 struct Rect {
