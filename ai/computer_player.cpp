@@ -26,6 +26,19 @@ constexpr int kMaxMovesPerTurn = 2000;
 // against a dialog that never lets a planned launch through.
 constexpr int kMaxLaunchesBegun = 4 * kMaxAttempts * kShipsWithBoxes;
 
+// The key that leaves a dialog with nothing to decide: "D" at a menu, Space
+// at a message (and to launch).
+int MoveOnKey(Dialog dialog) {
+  switch (dialog) {
+    case Dialog::GameMenu:
+    case Dialog::LandingMenu:
+    case Dialog::Query:
+      return 'D';
+    default:
+      return kSpace;
+  }
+}
+
 int StepIndex(SectorCoord c) {
   return ((c.Row - 1) * kColumns + (c.Column - 1)) * kLevels + (c.Level - 1);
 }
@@ -172,14 +185,8 @@ int ComputerPlayer::PlannedKey(const DialogContext& dialog) {
           dialog.dialog == Dialog::FleetCount ? launch->fleets : launch->platforms;
       return Queue(dialog.dialog, NumberKeys(count));
     }
-    case Dialog::ConfirmLaunch:
-      return kSpace;
-    case Dialog::GameMenu:
-    case Dialog::LandingMenu:
-    case Dialog::Query:
-      return 'D';
     default:
-      return kSpace;
+      return MoveOnKey(dialog.dialog);
   }
 }
 
@@ -214,12 +221,8 @@ int ComputerPlayer::RandomKey(const DialogContext& dialog) {
     }
     case Dialog::ConfirmLaunch:
       return pick({kSpace, kSpace, 'A'});
-    case Dialog::GameMenu:
-    case Dialog::LandingMenu:
-    case Dialog::Query:
-      return 'D';
     default:
-      return kSpace;
+      return MoveOnKey(dialog.dialog);
   }
 }
 

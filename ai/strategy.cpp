@@ -64,6 +64,15 @@ int Garrison(const Sector& s) {
   return s.BattleFleets + s.WeaponsPlatforms + s.DefenseBases;
 }
 
+// What a ship could carry away from a sector: its fleets and platforms.
+uint32_t Movable(const Sector& s) {
+  return uint32_t{s.BattleFleets} + s.WeaponsPlatforms;
+}
+
+uint32_t Total(Force f) {
+  return f.fleets + f.platforms;
+}
+
 int SafeGarrison(const Sector& s) {
   return 10 * s.ResourceLevel;
 }
@@ -120,9 +129,8 @@ Force LargestThreat(bool wholeHomes) {
     ForEachSectorInStepOrder(Game, [&](const Sector& s) {
       if (s.Owner == OwnerCode(p)) own.push_back(&s);
     });
-    std::sort(own.begin(), own.end(), [](const Sector* a, const Sector* b) {
-      return a->BattleFleets + a->WeaponsPlatforms > b->BattleFleets + b->WeaponsPlatforms;
-    });
+    std::sort(own.begin(), own.end(),
+              [](const Sector* a, const Sector* b) { return Movable(*a) > Movable(*b); });
     Force force;
     for (size_t i = 0; i < own.size() && i < 3; ++i) {
       const uint32_t share =
@@ -130,13 +138,13 @@ Force LargestThreat(bool wholeHomes) {
       force.fleets += own[i]->BattleFleets / share + own[i]->ProductionLevel * kFlightTurns;
       force.platforms += own[i]->WeaponsPlatforms / share;
     }
-    if (force.fleets + force.platforms > worst.fleets + worst.platforms) worst = force;
+    if (Total(force) > Total(worst)) worst = force;
   }
   return worst;
 }
 
 bool HomeHolds(const Sector& home, Force threat) {
-  return threat.fleets + threat.platforms == 0 || !Wins(home, threat);
+  return Total(threat) == 0 || !Wins(home, threat);
 }
 
 // The enemy home to break next: the one nearest to our home, weighed by how
@@ -160,14 +168,22 @@ std::optional<SectorCoord> FocusHome() {
 }
 
 // Platforms break defense bases, fleets break fleets and platforms: build in
-// the mix the enemy home at the focus asks for.
-bool WantPlatforms(uint32_t fleets, uint32_t platforms) {
+// the mix the enemy home at the focus asks for (two fleets to a platform when
+// there is none).
+struct WantedMix {
+  uint64_t platforms = 1;
+  uint64_t fleets = 2;
+
+  bool WantPlatforms(uint32_t haveFleets, uint32_t havePlatforms) const {
+    return havePlatforms * fleets < haveFleets * platforms;
+  }
+};
+
+WantedMix MixAgainstFocus() {
   const std::optional<SectorCoord> focus = FocusHome();
-  if (!focus) return platforms * 2 < fleets;
+  if (!focus) return {};
   const Sector& s = Game.SectorAt(*focus);
-  const uint64_t wantPlatforms = s.DefenseBases / 2 + 1;
-  const uint64_t wantFleets = s.BattleFleets + s.WeaponsPlatforms / 2 + 1;
-  return uint64_t{platforms} * wantFleets < uint64_t{fleets} * wantPlatforms;
+  return {s.DefenseBases / 2u + 1u, s.BattleFleets + s.WeaponsPlatforms / 2u + 1u};
 }
 
 // --- Production ---
@@ -188,6 +204,13 @@ struct Origin {
   SectorCoord coord;
   Force spare;  // what may leave without weakening the sector too far
 };
+
+// The biggest spare stocks first; sectors in step order among equals.
+void SortStrongestFirst(std::vector<Origin>& origins) {
+  std::stable_sort(origins.begin(), origins.end(), [](const Origin& a, const Origin& b) {
+    return Total(a.spare) > Total(b.spare);
+  });
+}
 
 // What may leave a sector: its garrison stays against unrest, and home stays
 // able to beat the threat.
@@ -336,9 +359,7 @@ void ReinforceHome(SectorCoord home, std::vector<int>& ships, std::vector<Origin
     reinforced.WeaponsPlatforms = Clamp16(reinforced.WeaponsPlatforms + origin.spare.platforms);
     origin.spare = {};
   }
-  std::stable_sort(origins.begin(), origins.end(), [](const Origin& a, const Origin& b) {
-    return a.spare.fleets + a.spare.platforms > b.spare.fleets + b.spare.platforms;
-  });
+  SortStrongestFirst(origins);
 }
 
 // Where spare forces gather against the enemy home at the focus: the
@@ -352,9 +373,7 @@ std::optional<SectorCoord> FrontFacing(std::optional<SectorCoord> focus) {
   std::optional<SectorCoord> front;
   ForEachSectorInStepOrder(Game, [&](const Sector& s) {
     if (!IsOwn(s) || SectorDistance(s.Coord(), *focus) > nearest + kFrontSlack) return;
-    if (!front || s.BattleFleets + s.WeaponsPlatforms >
-                      Game.SectorAt(*front).BattleFleets + Game.SectorAt(*front).WeaponsPlatforms)
-      front = s.Coord();
+    if (!front || Movable(s) > Movable(Game.SectorAt(*front))) front = s.Coord();
   });
   return front;
 }
@@ -365,13 +384,10 @@ void GatherAtFront(SectorCoord front, SectorCoord focus, std::vector<int>& ships
                    std::vector<Origin>& origins, std::vector<LaunchOrder>& orders) {
   constexpr uint32_t kWorthAVoyage = 20;
   constexpr int kFarthestSupply = 10;
-  std::stable_sort(origins.begin(), origins.end(), [&](const Origin& a, const Origin& b) {
-    return a.spare.fleets + a.spare.platforms > b.spare.fleets + b.spare.platforms;
-  });
+  SortStrongestFirst(origins);
   for (Origin& origin : origins) {
     if (ships.empty()) break;
-    if (origin.coord == front || origin.spare.fleets + origin.spare.platforms < kWorthAVoyage)
-      continue;
+    if (origin.coord == front || Total(origin.spare) < kWorthAVoyage) continue;
     if (SectorDistance(origin.coord, focus) <= SectorDistance(front, focus) ||
         SectorDistance(origin.coord, front) > kFarthestSupply)
       continue;
@@ -391,12 +407,10 @@ std::vector<LaunchOrder> ComputerLaunches() {
   ForEachSectorInStepOrder(Game, [&](const Sector& s) {
     if (!IsOwn(s)) return;
     const Force spare = SpareAt(s, s.Coord() == home, threat);
-    if (spare.fleets + spare.platforms > 0) origins.push_back({s.Coord(), spare});
+    if (Total(spare) > 0) origins.push_back({s.Coord(), spare});
   });
   // The strongest origins only: they are where the wins are.
-  std::stable_sort(origins.begin(), origins.end(), [](const Origin& a, const Origin& b) {
-    return a.spare.fleets + a.spare.platforms > b.spare.fleets + b.spare.platforms;
-  });
+  SortStrongestFirst(origins);
   if (origins.size() > 24) origins.resize(24);
 
   std::vector<LaunchOrder> orders;
@@ -472,14 +486,12 @@ std::vector<LaunchOrder> GreedyLaunches() {
     const Sector* origin = nullptr;
     ForEachSectorInStepOrder(Game, [&](const Sector& s) {
       if (!IsOwn(s) || std::find(used.begin(), used.end(), s.Coord()) != used.end()) return;
-      if (origin == nullptr ||
-          s.BattleFleets + s.WeaponsPlatforms > origin->BattleFleets + origin->WeaponsPlatforms)
-        origin = &s;
+      if (origin == nullptr || Movable(s) > Movable(*origin)) origin = &s;
     });
     if (origin == nullptr) break;
     const Force all{std::min<uint32_t>(origin->BattleFleets, kMaxCargo),
                     std::min<uint32_t>(origin->WeaponsPlatforms, kMaxCargo)};
-    if (all.fleets + all.platforms == 0) break;
+    if (Total(all) == 0) break;
     const Sector* target = nullptr;
     int nearest = 1000;
     ForEachSectorInStepOrder(Game, [&](const Sector& t) {
@@ -507,6 +519,7 @@ std::vector<ProductionOrder> PlanProduction(Strategy strategy) {
   const Force threat = LargestThreat(true);
   const SectorCoord home = HomeSector();
   uint32_t fleets = 0, platforms = 0;
+  const WantedMix mix = MixAgainstFocus();
   ForEachSectorInStepOrder(Game, [&](const Sector& s) {
     if (!IsOwn(s)) return;
     fleets += s.BattleFleets;
@@ -517,7 +530,7 @@ std::vector<ProductionOrder> PlanProduction(Strategy strategy) {
     int choice = kProduceBattleFleets;
     if (strategy == Strategy::Computer) {
       // Each sector's output keeps the whole stock near the wanted mix.
-      const bool platformsNow = WantPlatforms(fleets, platforms);
+      const bool platformsNow = mix.WantPlatforms(fleets, platforms);
       choice = ComputerChoice(s, s.Coord() == home, threat, platformsNow);
       if (choice == kProduceWeaponsPlatforms) platforms += s.ProductionLevel;
       if (choice == kProduceBattleFleets) fleets += s.ProductionLevel;

@@ -81,11 +81,6 @@ expect_saved_game() {
   fail "the window's saved game is not the runner's $1"
 }
 
-stop_game() {
-  kill "$game_pid" 2>/dev/null
-  wait "$game_pid" 2>/dev/null
-  game_pid=""
-}
 
 # Turn 5 of a person (player 1, who passes) against the computer, then one
 # turn more in the runner: the computer's turn is a long one.

@@ -21,13 +21,6 @@ unset SDL_VIDEODRIVER
 export SDL_AUDIODRIVER=dummy
 start_x_server 1300x1000
 
-# stop_game: ends the game started last and forgets it.
-stop_game() {
-  kill "$game_pid" 2>/dev/null
-  wait "$game_pid" 2>/dev/null
-  game_pid=""
-}
-
 # expect_window_size WxH: the game's window has that size.
 expect_window_size() {
   local WIDTH="" HEIGHT=""

@@ -156,6 +156,13 @@ answer_box() {
   game_running && xdotool windowfocus "$game_window"
 }
 
+# stop_game: ends the game started last and forgets it.
+stop_game() {
+  kill "$game_pid" 2>/dev/null
+  wait "$game_pid" 2>/dev/null
+  game_pid=""
+}
+
 # game_running: the game has not ended or crashed.
 game_running() {
   kill -0 "$game_pid" 2>/dev/null
