@@ -53,6 +53,14 @@ ComputerPlayer::ComputerPlayer(Strategy strategy, uint32_t seed)
     : strategy_(strategy), random_(seed) {}
 
 int ComputerPlayer::NextKey(const DialogContext& dialog) {
+  if (strategy_ != Strategy::RandomKeys) {
+    StartTurnIfNew();
+    if (++keys_ > kMaxKeysPerTurn && !givingUp_) {
+      givingUp_ = true;
+      turnGivenUp_ = Game.TurnNumber;
+      queued_.clear();
+    }
+  }
   if (!queued_.empty() && queuedFor_ == dialog.dialog) {
     const int key = queued_.front();
     queued_.pop_front();
@@ -60,6 +68,7 @@ int ComputerPlayer::NextKey(const DialogContext& dialog) {
   }
   queued_.clear();
   if (strategy_ == Strategy::RandomKeys) return RandomKey(dialog);
+  if (givingUp_) return GiveUpKey(dialog);
   return PlannedKey(dialog);
 }
 
@@ -74,10 +83,22 @@ int ComputerPlayer::Queue(Dialog dialog, std::vector<int> keys) {
   return keys.front();
 }
 
+int ComputerPlayer::TakeTurnGivenUp() {
+  const int turn = turnGivenUp_;
+  turnGivenUp_ = -1;
+  return turn;
+}
+
 void ComputerPlayer::StartTurnIfNew() {
-  if (planTurn_ == Game.TurnNumber && planPlayer_ == Game.CurrentPlayer) return;
+  if (planPlayerTurn_ == PlayerTurnsBegun() && planTurn_ == Game.TurnNumber &&
+      planPlayer_ == Game.CurrentPlayer)
+    return;
+  planPlayerTurn_ = PlayerTurnsBegun();
   planTurn_ = Game.TurnNumber;
   planPlayer_ = Game.CurrentPlayer;
+  keys_ = 0;
+  givingUp_ = launching_ = leaving_ = false;
+  queued_.clear();
   productionPlanned_ = productionSet_ = launchesPlanned_ = false;
   production_.clear();
   launches_.clear();
@@ -91,6 +112,9 @@ void ComputerPlayer::StartTurnIfNew() {
 // The first planned launch whose ship has not left and has been tried too
 // rarely; a launch the game refused is not tried for ever.
 const LaunchOrder* ComputerPlayer::CurrentLaunch() {
+  // The launch under way stays current to its end, though its ship's prompt
+  // has used up its tries.
+  if (launching_) return &launches_[current_];
   for (size_t i = 0; i < launches_.size(); ++i) {
     if (CurrentShip(launches_[i].slot).WarpTurn > 0 || attempts_[i] >= kMaxAttempts) continue;
     if (i != current_) cargoPrompts_ = 0;
@@ -117,8 +141,50 @@ int ComputerPlayer::MoveFree(Dialog dialog, SectorCoord from, SectorCoord to) {
   return Queue(dialog, {0, StepIndex(to) > StepIndex(from) ? kScanRight : kScanLeft});
 }
 
+// Aborts the launch under way: a destination away from the origin (where
+// Enter is refused) is confirmed, no cargo is taken, and the launch is
+// aborted. Its order is not tried again.
+int ComputerPlayer::LeaveLaunch(const DialogContext& dialog) {
+  if (launching_) attempts_[current_] = kMaxAttempts;
+  leaving_ = true;
+  switch (dialog.dialog) {
+    case Dialog::Destination:
+      // One step off the sector it is on, then Enter: refused only where the
+      // step lands on the origin, and the next step leaves it.
+      return Queue(dialog.dialog, {0, kScanRight, kEnter});
+    case Dialog::FleetCount:
+    case Dialog::PlatformCount:
+      return Queue(dialog.dialog, {'0', kEnter});
+    case Dialog::ConfirmLaunch:
+      return 'A';
+    default:
+      return MoveOnKey(dialog.dialog);
+  }
+}
+
+// Past the bound of keys every dialog is left the shortest way, and the
+// phases end with "D": no production set, no launch begun.
+int ComputerPlayer::GiveUpKey(const DialogContext& dialog) {
+  switch (dialog.dialog) {
+    case Dialog::ProductionMenu:
+    case Dialog::SetProduction:
+    case Dialog::LaunchMenu:
+    case Dialog::SelectOrigin:
+      launching_ = false;
+      return 'D';
+    case Dialog::ShipNumber:
+      return '0';
+    case Dialog::Destination:
+    case Dialog::FleetCount:
+    case Dialog::PlatformCount:
+    case Dialog::ConfirmLaunch:
+      return LeaveLaunch(dialog);
+    default:
+      return MoveOnKey(dialog.dialog);
+  }
+}
+
 int ComputerPlayer::PlannedKey(const DialogContext& dialog) {
-  StartTurnIfNew();
   const bool lost = moves_ > kMaxMovesPerTurn;
   switch (dialog.dialog) {
     case Dialog::ProductionMenu:
@@ -143,6 +209,7 @@ int ComputerPlayer::PlannedKey(const DialogContext& dialog) {
       return 'D';
     }
     case Dialog::LaunchMenu:
+      launching_ = leaving_ = false;
       if (!launchesPlanned_) {
         launches_ = PlanLaunches(strategy_);
         attempts_.assign(launches_.size(), 0);
@@ -152,6 +219,7 @@ int ComputerPlayer::PlannedKey(const DialogContext& dialog) {
       ++launchesBegun_;
       return 'L';
     case Dialog::SelectOrigin: {
+      launching_ = leaving_ = false;
       const LaunchOrder* launch = CurrentLaunch();
       if (launch == nullptr || dialog.cursor == nullptr || lost) return 'D';
       if (*dialog.cursor == launch->origin) return kEnter;
@@ -168,23 +236,30 @@ int ComputerPlayer::PlannedKey(const DialogContext& dialog) {
       }
       ++attempts_[current_];
       cargoPrompts_ = 0;
+      launching_ = true;
       return '0' + launch->slot;
     }
     case Dialog::Destination: {
       const LaunchOrder* launch = CurrentLaunch();
-      if (launch == nullptr || dialog.cursor == nullptr) return kEnter;
-      if (*dialog.cursor == launch->destination || lost) return kEnter;
+      // A launch to its own origin is refused for ever: it is left instead.
+      if (leaving_ || launch == nullptr || dialog.cursor == nullptr || lost ||
+          launch->destination == launch->origin)
+        return LeaveLaunch(dialog);
+      if (*dialog.cursor == launch->destination) return kEnter;
       return MoveFree(dialog.dialog, *dialog.cursor, launch->destination);
     }
     case Dialog::FleetCount:
     case Dialog::PlatformCount: {
       const LaunchOrder* launch = CurrentLaunch();
+      if (leaving_) return LeaveLaunch(dialog);
       // A number asked for again was refused: none is taken then.
       if (launch == nullptr || ++cargoPrompts_ > 2) return Queue(dialog.dialog, {'0', kEnter});
       const uint16_t count =
           dialog.dialog == Dialog::FleetCount ? launch->fleets : launch->platforms;
       return Queue(dialog.dialog, NumberKeys(count));
     }
+    case Dialog::ConfirmLaunch:
+      return leaving_ ? LeaveLaunch(dialog) : kSpace;
     default:
       return MoveOnKey(dialog.dialog);
   }

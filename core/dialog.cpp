@@ -4,6 +4,15 @@ namespace zeno {
 
 namespace {
 DialogContext current;
+uint32_t playerTurnsBegun = 0;
+}  // namespace
+
+uint32_t PlayerTurnsBegun() {
+  return playerTurnsBegun;
+}
+
+void BeginPlayerTurn() {
+  ++playerTurnsBegun;
 }
 
 const DialogContext& CurrentDialog() {

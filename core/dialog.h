@@ -35,6 +35,12 @@ struct DialogContext {
 // The dialog now reading keys.
 const DialogContext& CurrentDialog();
 
+// Counts the player turns begun in this run. Whoever answers the keys keeps
+// what it planned for one player turn only, even when a restored game plays
+// the same turn of the same player again.
+uint32_t PlayerTurnsBegun();
+void BeginPlayerTurn();
+
 // Names the dialog for as long as it lives; the one it interrupted comes back after.
 class DialogScope {
  public:

@@ -1,6 +1,7 @@
 #include "game/computer_seats.h"
 
 #include <memory>
+#include <string>
 
 #include "ai/computer_player.h"
 #include "core/dialog.h"
@@ -35,7 +36,12 @@ class ComputerAtTheKeyboard::Source : public KeySource {
   int NextKey() override {
     const int player = Game.CurrentPlayer;
     if (player == 0 || player > kMaxPlayers || !players_[player]) return 'D';
-    return players_[player]->NextKey(CurrentDialog());
+    const int key = players_[player]->NextKey(CurrentDialog());
+    if (const int turn = players_[player]->TakeTurnGivenUp(); turn >= 0)
+      ConsoleLine("The computer playing player " + std::to_string(player) +
+                  " could not finish its turn " + std::to_string(turn) +
+                  " and ended its launches.");
+    return key;
   }
 
  private:

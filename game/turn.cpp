@@ -187,6 +187,7 @@ void PlayTurn() {
     // A player eliminated earlier in this turn gets no turn.
     if (Game.PlayerStatus[p] != kPlayerAlive) continue;
     Game.CurrentPlayer = static_cast<uint8_t>(p);
+    BeginPlayerTurn();
     DrawTurnBox();
     RebellionCheck();
     ClearMessageLine();

@@ -10,6 +10,27 @@ namespace zeno {
 
 namespace {
 
+// Why getopt_long refused `typed`, a word beginning with "-": a known long
+// option given a value it does not take, an abbreviation of several, or an
+// option unknown.
+std::string Refusal(const std::string& typed, std::span<const OptionDefinition> definitions) {
+  if (!typed.starts_with("--")) return "unknown option " + typed;
+  const std::string_view name = std::string_view(typed).substr(2, typed.find('=') - 2);
+  std::vector<const OptionDefinition*> matches;
+  for (const OptionDefinition& definition : definitions) {
+    const std::string_view full = definition.name;
+    if (full == name) {
+      matches = {&definition};
+      break;
+    }
+    if (!name.empty() && full.starts_with(name)) matches.push_back(&definition);
+  }
+  if (matches.size() > 1) return "ambiguous option " + typed;
+  if (matches.size() == 1 && !matches.front()->takesValue && typed.find('=') != std::string::npos)
+    return typed + ": --" + matches.front()->name + " takes no value";
+  return "unknown option " + typed;
+}
+
 // The options of `args` in the order given; false with a message for an
 // unknown option, a missing or unwanted value, or an argument that is not an
 // option.
@@ -37,21 +58,19 @@ bool ReadOptions(const std::vector<std::string>& args,
   optind = 0;  // a fresh scan, as glibc defines it
   uses.clear();
   for (;;) {
+    // The word getopt_long reads next: a group of short options keeps optind
+    // on its word until the group ends, so this names the word typed even
+    // then (glibc sets optind to 1 on the fresh scan's first call).
+    const int at = optind == 0 ? 1 : optind;
     const int found = getopt_long(argc, argv.data(), "+:", table.data(), nullptr);
     if (found == -1) break;
-    const std::string given = argv[optind - 1];
+    const std::string typed = at < argc ? words[static_cast<size_t>(at)] : std::string();
     if (found == ':') {
-      error = "missing value after " + given;
+      error = "missing value after " + typed;
       return false;
     }
     if (found == '?') {
-      const bool longForm = given.starts_with("--");
-      if (longForm && optopt > 0)
-        error = "--" + std::string(definitions[optopt - 1].name) + " takes no value";
-      else if (!longForm && optopt > 0)  // within a group of short options
-        error = "unknown option -" + std::string(1, static_cast<char>(optopt));
-      else
-        error = "unknown option " + given;
+      error = Refusal(typed, definitions);
       return false;
     }
     uses.push_back({static_cast<size_t>(found - 1), optarg != nullptr ? optarg : ""});

@@ -88,8 +88,15 @@ TEST(GameCommandLine, RefusalsGiveTheUsageAndStatusTwo) {
       {{"--bogus=1"}, "unknown option --bogus=1"},
       {{"-w"}, "unknown option -w"},
       {{"--scale"}, "missing value after --scale"},
-      {{"--window=yes"}, "--window takes no value"},
-      {{"--help=me"}, "--help takes no value"},
+      {{"--window=yes"}, "--window=yes: --window takes no value"},
+      {{"--win=yes"}, "--win=yes: --window takes no value"},
+      {{"--help=me"}, "--help=me: --help takes no value"},
+      // A group of unknown short options, after a joined value or not.
+      {{"--scale=2", "-xy"}, "unknown option -xy"},
+      {{"-xy", "--window"}, "unknown option -xy"},
+      {{"--window", "-w"}, "unknown option -w"},
+      {{"--sc", "2", "-", "x"}, "unexpected argument -"},
+      {{"--sc"}, "missing value after --sc"},
       {{"extra"}, "unexpected argument extra"},
       {{"--window", "extra"}, "unexpected argument extra"},
       {{"--scale", "0"}, "bad --scale 0 (want a whole number from 1 to 10)"},
@@ -154,11 +161,15 @@ TEST(RunnerCommandLine, HelpVersionAndRefusals) {
       {{"--keys"}, "missing value after --keys"},
       {{"--keys", "x", "--trace"}, "missing value after --trace"},
       {{"--bogus", "x"}, "unknown option --bogus"},
-      {{"--s", "x"}, "unknown option --s"},  // --screenshot, --speaker-log, --state-out
+      {{"--s", "x"}, "ambiguous option --s"},  // --screenshot, --speaker-log, --state-out
+      {{"--s=x"}, "ambiguous option --s=x"},
+      {{"--keys=D", "-ab"}, "unknown option -ab"},
+      {{"--keys=D", "--trace=t", "-a"}, "unknown option -a"},
       {{"x"}, "unexpected argument x"},
       {{"--clock", "24:00:00.00"}, "bad --clock 24:00:00.00 (want HH:MM:SS.cc)"},
       {{"--keys-file", "/no/such/file"}, "cannot read key file /no/such/file"},
-      {{"--version=2"}, "--version takes no value"},
+      {{"--version=2"}, "--version=2: --version takes no value"},
+      {{"--vers=2"}, "--vers=2: --version takes no value"},
   };
   for (const auto& [args, message] : refused) {
     const Outcome outcome = Runner(args, options);

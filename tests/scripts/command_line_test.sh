@@ -49,6 +49,12 @@ expect "runner --help" 0 '^usage: zenosphere-headless ' '' "$headless" --help
 expect "runner --version" 0 "^zenosphere-headless $version"$'\n$' '' "$headless" --version
 expect "runner --bogus" 2 '' '^zenosphere-headless: unknown option --bogus'$'\n''usage: ' \
   "$headless" --bogus x
+# A group of unknown short options after a joined value is named as typed
+# (it once made both programs read outside their option tables).
+expect "game --scale=2 -xy" 2 '' '^zenosphere: unknown option -xy'$'\n''usage: zenosphere ' \
+  "$game" --scale=2 -xy
+expect "runner --keys=D -ab" 2 '' '^zenosphere-headless: unknown option -ab'$'\n''usage: ' \
+  "$headless" --keys=D -ab
 left=$(find . -mindepth 1 ! -name out.txt ! -name err.txt)
 [[ -z $left ]] || fail "a stopped program left files: $left"
 
