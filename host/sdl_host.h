@@ -10,7 +10,8 @@
 // Closing the window (the window manager's close, Alt+F4) while a game is in
 // progress asks first, in a message box; before that it quits at once. A
 // window destroyed from outside, or a stop signal, ends the program at once
-// with status 0.
+// with status 0; a lost connection to the display, with status 1 and
+// "display connection lost" on standard error.
 #pragma once
 
 #include <SDL.h>

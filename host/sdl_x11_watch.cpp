@@ -15,6 +15,8 @@ namespace zeno {
 
 namespace {
 
+constexpr char kConnectionLost[] = "display connection lost\n";
+
 // Xlib's handlers are the process's own, so the watch is too.
 ::Window watched = 0;
 bool lost = false;
@@ -31,12 +33,17 @@ int OnXError(Display* display, XErrorEvent* error) {
   return previousErrorHandler != nullptr ? previousErrorHandler(display, error) : 0;
 }
 
-// The connection to the X server is gone (the client was killed, the server
-// stopped): Xlib cannot go on, and this handler must not return. The window
-// went with it; the game ends as it would on a closed window.
+// The connection to the X server is gone (the server stopped or was killed,
+// or the connection was cut, as xkill does): Xlib cannot go on, and this
+// handler must not return, or Xlib ends the process with its own complaint.
+// The game cannot be shown any more, so the program fails, and says why.
+// Nothing is torn down: SDL's teardown and the sound card's would speak to
+// the dead connection or wait on a thread; the process's end frees all.
 int OnXConnectionLost(Display*) {
   std::fflush(stdout);
-  std::_Exit(0);
+  std::fputs(kConnectionLost, stderr);
+  std::fflush(stderr);
+  std::_Exit(1);
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // On X11, a window can be destroyed, or its connection cut, from outside the
-// program (xkill, a window manager's "destroy", a crashed session). Xlib's
-// own handlers then print an X error and end the process with status 1. The
-// watch makes that an orderly end instead: X errors about the lost window are
-// taken quietly, and the program learns of the loss and ends with status 0.
+// program (xkill, a window manager's "destroy", a crashed session or X
+// server). Xlib's own handlers would print an X error and end the process.
+// The watch takes X errors about a destroyed window quietly, and the program
+// learns of the loss and ends with status 0. A connection that is gone ends
+// the program at once with status 1 and "display connection lost" on
+// standard error: the game cannot go on without it.
 // Off X11 (Wayland, tests' drivers) nothing is watched.
 #pragma once
 

@@ -3,8 +3,9 @@
 # the close button send it) asks whether to quit; Escape ("Keep playing")
 # leaves the game exactly where it was, which the following screens confirm
 # against the runner's; Enter ("Quit") ends the game as its own quit does,
-# with status 0. A window destroyed from outside, or whose X connection is
-# cut (xkill), ends the game at once with status 0 and no X error.
+# with status 0. A window destroyed from outside ends the game at once with
+# status 0 and no X error; one whose X connection is cut (xkill) ends it at
+# once with status 1 and "display connection lost" as its only error.
 #
 # usage: real_window_close_test.sh ZENOSPHERE ZENOSPHERE-HEADLESS
 # Needs Xvfb, xdotool, xwininfo and the X core fonts the question is drawn
@@ -44,11 +45,17 @@ wait_for_end 5
 grep -qx "Thanks for Playing ZENOSPHERE!" "$work/game.out" || fail "no farewell: $(game_output)"
 echo "Quit ends the game with status 0"
 
-for how in --destroy --kill; do
+# How the window goes, the status the game ends with, and its standard error.
+endings=(
+  "--destroy|0|"
+  "--kill|1|display connection lost"
+)
+for ending in "${endings[@]}"; do
+  IFS='|' read -r how status errors <<<"$ending"
   start_two_player_game
   "$window_close" "$how" "$game_window" || fail "the window could not be closed $how"
   wait_for_end 5
-  ((game_status == 0)) || fail "$how ended with status $game_status: $(game_output)"
-  grep -qi "X Error\|X connection" "$work/game.err" && fail "$how: $(game_output)"
-  echo "$how: the game ends with status 0"
+  ((game_status == status)) || fail "$how ended with status $game_status: $(game_output)"
+  [[ $(cat "$work/game.err") == "$errors" ]] || fail "$how: $(game_output)"
+  echo "$how: the game ends with status $status"
 done
