@@ -50,11 +50,11 @@ class ComputerPlayer {
   uint32_t planPlayerTurn_ = 0;
   int16_t planTurn_ = -1;
   int planPlayer_ = 0;
-  int keys_ = 0;               // keys given in this turn
-  bool givingUp_ = false;      // the bound was reached: every dialog is left
-  int turnGivenUp_ = -1;       // to be told once
-  bool launching_ = false;     // a ship number was typed: the launch dialog is under way
-  bool leaving_ = false;       // the launch under way cannot be made: it is aborted
+  int keys_ = 0;            // keys given in this turn
+  bool givingUp_ = false;   // the bound was reached: every dialog is left
+  int turnGivenUp_ = -1;    // to be told once
+  bool launching_ = false;  // a ship number was typed: the launch dialog is under way
+  bool leaving_ = false;    // the launch under way cannot be made: it is aborted
   bool productionPlanned_ = false;
   bool productionSet_ = false;
   std::vector<ProductionOrder> production_;

@@ -1,5 +1,7 @@
 // Computer players in whole games: they take only their own seats' keys, play
 // a game of their own to its victory, and take over a restored game.
+#include "ai/computer_player.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/dialog.h"
 #include "core/game_state.h"
 #include "core/races.h"
 #include "game/program.h"
@@ -132,6 +135,55 @@ TEST(ComputerPlayer, GivesUpALaunchTheGameStartsElsewhere) {
   const HeadlessRun run = RunGame(request);
   EXPECT_EQ(run.exitStatus, 0);
   EXPECT_GT(run.Save().TurnNumber, 15);
+}
+
+TEST(ComputerPlayer, ARestoredGameThatRepeatsATurnGetsAFreshPlan) {
+  // Computers play to turn 15 and the game is kept. A person then plays it
+  // with the computer as player 2, starts a new game, and restores the kept
+  // one, so that turn 16 of player 2 is played a second time on another
+  // state: the plan made the first time must not be carried into it.
+  const HeadlessRun kept = RunGame({.keys = "xNN2",
+                                    .clock = "12:02:15.00",
+                                    .extraArgs = {"--computer", "1,2", "--turn-limit", "15"}});
+  ASSERT_EQ(kept.exitStatus, 0);
+  const std::string save(kept.state.begin(), kept.state.end());
+  const HeadlessRun run = RunGame({.keys = "xNYSkNDDDDDRYDDDDDDDDDDDD",
+                                   .extraArgs = {"--computer", "2"},
+                                   .files = {{"Zenos.sav", save}}});
+  EXPECT_EQ(run.exitStatus, 0);
+  EXPECT_EQ(run.console, "");  // no turn given up
+  EXPECT_GE(run.Save().TurnNumber, 16);
+}
+
+TEST(ComputerPlayer, ATurnStuckPastItsBoundOfKeysEndsItsLaunches) {
+  // A launch dialog that never takes the destination (a stand-in for any
+  // dialog that never lets the plan through): past its bound the computer
+  // leaves every dialog and ends its phases with "D", and tells it once.
+  ResetProgramState();
+  Game = MakeGame(2, 10);
+  Game.CurrentPlayer = 2;
+  SectorNamed(Game, 553).BattleFleets = 20000;
+  SectorNamed(Game, 553).WeaponsPlatforms = 20000;
+  ComputerPlayer computer;
+  ASSERT_EQ(computer.NextKey({Dialog::LaunchMenu}), 'L');
+  SectorCoord cursor = CoordNamed(553);
+  const DialogContext stuck{Dialog::Destination, &cursor};
+  int givenUpAt = 0;
+  for (int keys = 2; keys <= ComputerPlayer::kMaxKeysPerTurn + 10; ++keys) {
+    computer.NextKey(stuck);
+    if (const int turn = computer.TakeTurnGivenUp(); turn >= 0) {
+      EXPECT_EQ(turn, 10);
+      EXPECT_EQ(givenUpAt, 0) << "told more than once";
+      givenUpAt = keys;
+    }
+  }
+  EXPECT_EQ(givenUpAt, ComputerPlayer::kMaxKeysPerTurn + 1);
+  EXPECT_EQ(computer.NextKey({Dialog::ConfirmLaunch}), 'A');
+  EXPECT_EQ(computer.NextKey({Dialog::LaunchMenu}), 'D');
+  EXPECT_EQ(computer.NextKey({Dialog::ProductionMenu}), 'D');
+  // The next player turn is played afresh.
+  BeginPlayerTurn();
+  EXPECT_EQ(computer.NextKey({Dialog::LaunchMenu}), 'L');
 }
 
 TEST(ComputerPlayer, WithoutTheOptionNoComputerKeyIsGiven) {

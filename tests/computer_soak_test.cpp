@@ -50,9 +50,9 @@ class HangCatchingHost : public HeadlessHost {
 // dialog (saves, restores and new games at the game-phase menu, launches,
 // production, queries; "Y" to confirm) now and then.
 std::string RandomPersonKeys(std::mt19937& random, size_t count) {
-  static const std::string kKeys[] = {"D", "D", "D", "D", "D", "D", "S", "R", "N", "Y",
-                                      "Y", "L", "Q", "B", "A", "1", "2", "3", "4", "0",
-                                      " ", "{ENTER}", "{UP}", "{DOWN}", "{LEFT}", "{RIGHT}"};
+  static const std::string kKeys[] = {
+      "D", "D", "D", "D", "D", "D", "S", "R", "N",       "Y",    "Y",      "L",      "Q",
+      "B", "A", "1", "2", "3", "4", "0", " ", "{ENTER}", "{UP}", "{DOWN}", "{LEFT}", "{RIGHT}"};
   std::uniform_int_distribution<size_t> pick(0, std::size(kKeys) - 1);
   std::string keys;
   for (size_t i = 0; i < count; ++i) keys += kKeys[pick(random)];
@@ -85,7 +85,7 @@ SoakGame RandomGame(std::mt19937& random) {
 
 int GamesToPlay() {
   const char* asked = std::getenv("ZENO_SOAK_GAMES");
-  return asked != nullptr ? std::atoi(asked) : 12;
+  return asked != nullptr ? std::atoi(asked) : 100;
 }
 
 TEST(ComputerSoak, EveryComputerTurnEndsAmongRandomSavesRestoresAndNewGames) {
@@ -99,9 +99,8 @@ TEST(ComputerSoak, EveryComputerTurnEndsAmongRandomSavesRestoresAndNewGames) {
     SCOPED_TRACE("game " + std::to_string(g) + ": keys " + game.keys);
     ResetProgramState();
     Game = GameState{};
-    const int bound = game.seats.turnLimit > 0
-                          ? (game.seats.turnLimit + 1) * kComputerKeysPerTurn
-                          : kComputerKeysPerTurn;
+    const int bound = game.seats.turnLimit > 0 ? (game.seats.turnLimit + 1) * kComputerKeysPerTurn
+                                               : kComputerKeysPerTurn;
     HangCatchingHost host(ParseKeyScript(game.keys).keys, game.clock, bound);
     const int status = RunProgram(host, game.seats);
     BindHost(nullptr);
