@@ -120,11 +120,14 @@ TEST(ComputerPlayer, ARestoredGameGoesOnWithTheComputerInTheNamedSeats) {
 }
 
 TEST(ComputerPlayer, GivesUpALaunchTheGameStartsElsewhere) {
-  // A saved game may count one planet for a player who holds more: the game
-  // then starts every launch from home, never from the stock the computer
-  // means to send. Its turn still ends, and the game goes on.
+  // A game won may count one planet for a player who holds more: the victory
+  // hands the galaxy over uncounted. The game then starts every launch from
+  // home, never from the stock the computer means to send. Its turn still
+  // ends, and the game goes on.
   GameState saved = MakeGame(2, 10);
-  GiveSector(saved, 543, 1);
+  saved.PlayerStatus[2] = kPlayerEliminated;
+  ForEachSectorInStepOrder(saved, [](Sector& s) { s.Owner = OwnerCode(1); });
+  SectorNamed(saved, 553).HomeMark = kNeutral;
   SectorNamed(saved, 543).BattleFleets = 4000;
   ASSERT_EQ(saved.PlanetCount[1], 1);
   RunRequest request = RunFrom(saved, std::string(40, 'D'));
