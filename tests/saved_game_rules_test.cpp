@@ -1,5 +1,6 @@
 // The restore takes only games the rules can reach: one hand-made record for
-// each rule, each refused whole with the game in memory unchanged.
+// each rule, each refused whole with the game in memory unchanged; the states
+// the rules leave free, and games played to many moments, each taken back.
 #include <gtest/gtest.h>
 
 #include <functional>
