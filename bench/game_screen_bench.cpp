@@ -4,6 +4,7 @@
 
 #include "core/random.h"
 #include "core/save_record.h"
+#include "core/sector_order.h"
 #include "frame_copies.h"
 #include "game/new_game.h"
 #include "host/headless_host.h"
@@ -26,7 +27,10 @@ SaveRecord FourPlayerGame() {
   SetGamePalette();
   GenerateGalaxy();
   CreateMotherships();
-  for (int p = 1; p <= kMaxPlayers; ++p) Game.PlayerStatus[p] = kPlayerAlive;
+  for (int p = 1; p <= kMaxPlayers; ++p) {
+    Game.PlayerStatus[p] = kPlayerAlive;
+    Game.PlanetCount[p] = 1;
+  }
   Game.TurnNumber = 6;
   for (int p = 1; p <= kMaxPlayers; ++p)
     for (int s = 1; s <= kShipsWithBoxes; ++s) {
@@ -34,7 +38,8 @@ SaveRecord FourPlayerGame() {
       m.Origin = HomeSectorOf(4, p);
       m.Destination = {3, 3, 2};
       m.WarpTurn = static_cast<uint8_t>(s);
-      m.ArrivalTurn = 9;
+      m.ArrivalTurn = static_cast<int16_t>(Game.TurnNumber +
+                                           SectorDistance(m.Origin, m.Destination) - m.WarpTurn);
       m.BattleFleets = 1000;
       m.WeaponsPlatforms = 100;
     }
@@ -62,7 +67,9 @@ void BM_GameScreenRedraw(benchmark::State& state) {
 BENCHMARK(BM_GameScreenRedraw);
 
 void BM_RestoreRedraw(benchmark::State& state) {
-  MeasureRedraw(state, [](const SaveRecord& record) { ApplySavedGame(record); });
+  MeasureRedraw(state, [&](const SaveRecord& record) {
+    if (!ApplySavedGame(record)) state.SkipWithError("the restore refused the game");
+  });
 }
 BENCHMARK(BM_RestoreRedraw);
 

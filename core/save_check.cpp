@@ -1,8 +1,10 @@
 // What a saved game must hold before it replaces the game in memory: a state
 // that the game's own rules can reach. Files the game writes always pass;
 // anything else is refused whole.
+#include <algorithm>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "core/save_record.h"
 #include "core/sector_order.h"
@@ -26,6 +28,20 @@ class SavedGame {
     for (int p = 1; p <= Players(); ++p) alive += Alive(p);
     return alive;
   }
+  // The last race alive has taken the whole galaxy at the end of its landing
+  // phase, and the game goes on with it alone.
+  bool Won() const { return AliveCount() == 1; }
+  bool IsHome(SectorCoord c) const {
+    for (int p = 1; p <= Players(); ++p)
+      if (HomeSectorOf(Players(), p) == c) return true;
+    return false;
+  }
+  int SectorsOwnedBy(int player) const {
+    int owned = 0;
+    ForEachSectorInStepOrder(save_,
+                             [&](const Sector& s) { owned += s.Owner == OwnerCode(player); });
+    return owned;
+  }
 
  private:
   const DecodedSave& save_;
@@ -38,6 +54,16 @@ bool IsGridSector(SectorCoord c) {
 
 std::string DigitsOf(int r, int c, int l) {
   return std::to_string(r) + std::to_string(c) + std::to_string(l);
+}
+
+// Exactly `text`, and zeros after it: each name and code only ever gets the
+// one text of its record, written over the zeros of start-up.
+template <int N>
+bool Holds(const ShortText<N>& t, std::string_view text) {
+  if (size_t{t.Length} != text.size()) return false;
+  for (size_t i = 0; i < static_cast<size_t>(N); ++i)
+    if (t.Chars[i] != (i < text.size() ? text[i] : '\0')) return false;
+  return true;
 }
 
 // Owners: neutral or a living player. An eliminated race's sectors all pass
@@ -63,19 +89,29 @@ std::string CheckHomeMark(const Sector& s, const SavedGame& game) {
   return {};
 }
 
+// A new game gives every home resource level 10, and resource levels never
+// change. Only a capture lowers a production level, and a capture takes the
+// home mark away: a marked home still produces at 10.
+constexpr uint8_t kHomeLevel = 10;
+
+std::string CheckHomeLevels(const Sector& s, const SavedGame& game) {
+  if (!game.IsHome(s.Coord())) return {};
+  if (s.ResourceLevel != kHomeLevel) return "home resource level";
+  if (s.HomeMark != kNeutral && s.ProductionLevel != kHomeLevel) return "home production level";
+  return {};
+}
+
 std::string CheckSector(const Sector& s, int r, int c, int l, const SavedGame& game, int winner) {
   if (s.Row != r || s.Column != c || s.Level != l) return "sector coordinates";
-  if (s.Name.Length != 3 || s.Name.Str() != DigitsOf(r, c, l)) return "sector name";
+  if (!Holds(s.Name, DigitsOf(r, c, l))) return "sector name";
   if (std::string why = CheckOwner(s, game); !why.empty()) return why;
   if (winner != 0 && s.Owner != OwnerCode(winner)) return "won galaxy not the winner's";
   if (std::string why = CheckHomeMark(s, game); !why.empty()) return why;
   if (s.ResourceLevel < 1 || s.ResourceLevel > 10) return "resource level";
   if (s.ProductionLevel > s.ResourceLevel) return "production level";
   if (s.ProductionChoice > kProduceProductionLevel) return "production choice";
-  if (s.ProductionCode.Length != 2 ||
-      s.ProductionCode.Str() != ProductionCodeText(s.ProductionChoice))
-    return "production code";
-  return {};
+  if (!Holds(s.ProductionCode, ProductionCodeText(s.ProductionChoice))) return "production code";
+  return CheckHomeLevels(s, game);
 }
 
 // Docked: no voyage and no cargo, as every landing and every aborted launch
@@ -110,9 +146,21 @@ std::string CheckFlight(const Mothership& m, int16_t turn) {
   return {};
 }
 
+// What an earlier game with more players left in a record that the restore
+// does not take: the ship docked, stopped by an elimination, or in flight in
+// a turn that the record no longer tells.
+std::string CheckLeftShip(const Mothership& m) {
+  if (IsDocked(m)) return {};
+  if (std::string why = CheckVoyage(m); !why.empty()) return why;
+  if (m.WarpTurn >= SectorDistance(m.Origin, m.Destination)) return "warp turn";
+  return {};
+}
+
 std::string CheckShip(const Mothership& m, int player, int slot, const SavedGame& game,
                       int16_t turn) {
-  if (m.Name.Str() != NewShipName(player, slot)) return "ship name";
+  // A player not in play since start-up has the records of start-up: zeros.
+  if (!game.InPlay(player) && m == Mothership{}) return {};
+  if (!Holds(m.Name, NewShipName(player, slot))) return "ship name";
   if (m.Race != OwnerCode(player)) return "ship race";
   if (m.Status != kShipReady && m.Status != kShipLanded && m.Status != kShipRefuelling)
     return "ship status";
@@ -122,6 +170,7 @@ std::string CheckShip(const Mothership& m, int player, int slot, const SavedGame
     if (!IsDocked(m) || m.Status != kShipReady) return "combined force";
     return {};
   }
+  if (!game.InPlay(player)) return CheckLeftShip(m);
   if (!game.Alive(player)) {
     // Elimination stops the ships in flight where they are and leaves the
     // rest of their records as they were.
@@ -133,23 +182,49 @@ std::string CheckShip(const Mothership& m, int player, int slot, const SavedGame
   return CheckFlight(m, turn);
 }
 
+// A new game makes every player of the four alive with one planet, and play
+// changes the statuses and counts of the players in play only.
+std::string CheckPlayerOutOfPlay(const DecodedSave& save, int player) {
+  if (save.PlayerStatus[player] != kPlayerAlive) return "status of a player not in play";
+  if (save.PlanetCount[player] != 1) return "planet count of a player not in play";
+  return {};
+}
+
+// A race's count follows every sector it takes or loses, until its fall: the
+// count then stays at the sectors it handed over, all but its home at most.
+// A victory hands the rest of the galaxy over uncounted, so the winner's
+// count stays at most the whole galaxy, lowered only by rebellions since.
+constexpr int kMostPlanetsAtAFall = kSectorCount - 1;
+
+std::string CheckPlanetCount(const DecodedSave& save, const SavedGame& game, int player) {
+  const int count = save.PlanetCount[player];
+  if (!game.Alive(player))
+    return count > kMostPlanetsAtAFall ? "planet count of an eliminated race" : "";
+  if (game.Won()) return count > kSectorCount ? "planet count of the winner" : "";
+  return count != game.SectorsOwnedBy(player) ? "planet count" : "";
+}
+
 }  // namespace
 
 std::string CheckSavedGame(const DecodedSave& save) {
   const SavedGame game(save);
   const int players = save.PlayerCount;
+  // The game writes zeros there and never reads them.
+  if (std::ranges::any_of(save.Reserved, [](uint8_t b) { return b != 0; })) return "reserved bytes";
   if (players < 2 || players > kMaxPlayers) return "player count";
   // Saving happens only in the game-phase menu, where no player is current.
   if (save.CurrentPlayer != 0) return "current player";
   for (int p = 1; p <= players; ++p)
     if (save.PlayerStatus[p] != kPlayerAlive && save.PlayerStatus[p] != kPlayerEliminated)
       return "player status";
+  for (int p = players + 1; p <= kMaxPlayers; ++p)
+    if (std::string why = CheckPlayerOutOfPlay(save, p); !why.empty()) return why;
   // Only the current player's captures eliminate, and never the current player.
   const int alive = game.AliveCount();
   if (alive == 0) return "no player alive";
   // The last race alive takes the whole galaxy at the end of its landing phase.
   int winner = 0;
-  if (alive == 1)
+  if (game.Won())
     for (int p = 1; p <= players; ++p)
       if (game.Alive(p)) winner = p;
 
@@ -159,8 +234,9 @@ std::string CheckSavedGame(const DecodedSave& save) {
         if (std::string why = CheckSector(save.Sectors[r][c][l], r, c, l, game, winner);
             !why.empty())
           return why;
-  // Only the records of the players in play are restored; the others may be anything.
   for (int p = 1; p <= players; ++p)
+    if (std::string why = CheckPlanetCount(save, game, p); !why.empty()) return why;
+  for (int p = 1; p <= kMaxPlayers; ++p)
     for (int s = 1; s <= kShipSlots; ++s)
       if (std::string why = CheckShip(save.Ships[p][s], p, s, game, save.TurnNumber); !why.empty())
         return why;

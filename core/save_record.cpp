@@ -124,6 +124,11 @@ SaveRecord EncodeSaveRecord(const GameState& g) {
 
 DecodedSave DecodeSaveRecord(const SaveRecord& r) {
   DecodedSave d;
+  auto reserved = d.Reserved.begin();
+  auto copyReserved = [&](size_t at, size_t size) {
+    reserved = std::copy_n(r.begin() + static_cast<std::ptrdiff_t>(at), size, reserved);
+  };
+  copyReserved(0, kHeaderReservedSize);
   d.TurnNumber = static_cast<int16_t>(GetWord(&r[kTurnNumberAt]));
   d.PlayerCount = r[kPlayerCountAt];
   d.CurrentPlayer = r[kCurrentPlayerAt];
@@ -136,9 +141,13 @@ DecodedSave DecodeSaveRecord(const SaveRecord& r) {
   }
   for (int row = 1; row <= kRows; ++row)
     for (int c = 1; c <= kColumns; ++c)
-      for (int l = 1; l <= kLevels; ++l)
-        d.Sectors[row][c][l] = DecodeSector(std::span<const uint8_t, kSectorRecordSize>(
-            &r[SectorOffset(row, c, l)], kSectorRecordSize));
+      for (int l = 1; l <= kLevels; ++l) {
+        const size_t at = SectorOffset(row, c, l);
+        d.Sectors[row][c][l] =
+            DecodeSector(std::span<const uint8_t, kSectorRecordSize>(&r[at], kSectorRecordSize));
+        copyReserved(at + kSectorReservedAt, kSectorReservedSize);
+        copyReserved(at + kSectorReserved2At, kSectorReserved2Size);
+      }
   return d;
 }
 

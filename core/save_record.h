@@ -23,7 +23,8 @@ constexpr size_t TextSize(size_t capacity) {
 // A `Sector` record.
 constexpr size_t kSectorCoordAt = 0;
 constexpr size_t kSectorReservedAt = kSectorCoordAt + kCoordSize;
-constexpr size_t kSectorOwnerAt = kSectorReservedAt + 4;
+constexpr size_t kSectorReservedSize = 4;
+constexpr size_t kSectorOwnerAt = kSectorReservedAt + kSectorReservedSize;
 constexpr size_t kSectorFleetsAt = kSectorOwnerAt + kByteSize;
 constexpr size_t kSectorWeaponsAt = kSectorFleetsAt + kWordSize;
 constexpr size_t kSectorBasesAt = kSectorWeaponsAt + kWordSize;
@@ -32,7 +33,8 @@ constexpr size_t kSectorProductionLevelAt = kSectorResourceAt + kByteSize;
 constexpr size_t kSectorChoiceAt = kSectorProductionLevelAt + kByteSize;
 constexpr size_t kSectorCodeAt = kSectorChoiceAt + kByteSize;
 constexpr size_t kSectorReserved2At = kSectorCodeAt + TextSize(2);
-constexpr size_t kSectorHomeMarkAt = kSectorReserved2At + 2;
+constexpr size_t kSectorReserved2Size = 2;
+constexpr size_t kSectorHomeMarkAt = kSectorReserved2At + kSectorReserved2Size;
 constexpr size_t kSectorNameAt = kSectorHomeMarkAt + kByteSize;
 constexpr size_t kSectorRecordSize = kSectorNameAt + TextSize(3);
 
@@ -49,7 +51,8 @@ constexpr size_t kShipArrivalTurnAt = kShipWeaponsAt + kWordSize;
 constexpr size_t kShipRecordSize = kShipArrivalTurnAt + kWordSize;
 
 // The whole saved game.
-constexpr size_t kTurnNumberAt = 11;  // after 11 reserved bytes
+constexpr size_t kHeaderReservedSize = 11;  // the record opens with reserved bytes
+constexpr size_t kTurnNumberAt = kHeaderReservedSize;
 constexpr size_t kPlayerCountAt = kTurnNumberAt + kWordSize;
 constexpr size_t kCurrentPlayerAt = kPlayerCountAt + kByteSize;
 constexpr size_t kPlanetCountAt = kCurrentPlayerAt + kByteSize;
@@ -58,6 +61,10 @@ constexpr size_t kSectorsAt = kShipsAt + kMaxPlayers * kShipSlots * kShipRecordS
 constexpr size_t kPlayerStatusAt = kSectorsAt + kSectorCount * kSectorRecordSize;
 constexpr size_t kSaveRecordSize = kPlayerStatusAt + kMaxPlayers * kByteSize;
 using SaveRecord = std::array<uint8_t, kSaveRecordSize>;
+
+// Every reserved byte of the record: the header's, then each sector's two runs.
+constexpr size_t kReservedByteCount =
+    kHeaderReservedSize + kSectorCount * (kSectorReservedSize + kSectorReserved2Size);
 
 static_assert(kSectorRecordSize == 27 && kShipRecordSize == 27 && kSaveRecordSize == 2480,
               "the saved game's fixed layout");
@@ -93,6 +100,8 @@ struct DecodedSave {
   OneBased<OneBased<Mothership, kShipSlots>, kMaxPlayers> Ships;
   OneBased<OneBased<OneBased<Sector, kLevels>, kColumns>, kRows> Sectors;
   OneBased<char, kMaxPlayers> PlayerStatus;
+  // The reserved bytes in the order they come in the record; a save writes zeros.
+  std::array<uint8_t, kReservedByteCount> Reserved{};
 };
 DecodedSave DecodeSaveRecord(const SaveRecord& record);
 

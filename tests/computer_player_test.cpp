@@ -12,13 +12,16 @@
 #include "core/dialog.h"
 #include "core/game_state.h"
 #include "core/races.h"
+#include "game/computer_seats.h"
 #include "game/program.h"
 #include "game/program_state.h"
+#include "game/turn.h"
 #include "host/headless_host.h"
 #include "host/key_script.h"
 #include "platform/platform.h"
 #include "support/game_fixture.h"
 #include "support/headless_run.h"
+#include "ui/graphics.h"
 
 namespace zeno {
 namespace {
@@ -123,18 +126,31 @@ TEST(ComputerPlayer, ARestoredGameGoesOnWithTheComputerInTheNamedSeats) {
 }
 
 TEST(ComputerPlayer, GivesUpALaunchTheGameStartsElsewhere) {
-  // A saved game may count one planet for a player who holds more: the game
-  // then starts every launch from home, never from the stock the computer
-  // means to send. Its turn still ends, and the game goes on.
-  GameState saved = MakeGame(2, 10);
-  GiveSector(saved, 543, 1);
-  SectorNamed(saved, 543).BattleFleets = 4000;
-  ASSERT_EQ(saved.PlanetCount[1], 1);
-  RunRequest request = RunFrom(saved, std::string(40, 'D'));
-  request.extraArgs = {"--computer", "1"};
-  const HeadlessRun run = RunGame(request);
-  EXPECT_EQ(run.exitStatus, 0);
-  EXPECT_GT(run.Save().TurnNumber, 15);
+  // A game that counts one planet for a player who holds more: the game then
+  // starts every launch from home, never from the stock the computer means to
+  // send. Its turn still ends, and the game goes on. Only a victory leaves
+  // such counts, and the restore refuses them with a race still to beat, so
+  // the game is put in memory and its turns played here.
+  GameState state = MakeGame(2, 10);
+  GiveSector(state, 543, 1);
+  SectorNamed(state, 543).BattleFleets = 4000;
+  ASSERT_EQ(state.PlanetCount[1], 1);
+  ResetProgramState();
+  Game = state;
+  SeatWatchingHost host(ParseKeyScript(std::string(40, 'D')).keys, 0);
+  BindHost(&host);
+  OpenGraphicsScreen();
+  SetTextJustify(HJustify::Centre, VJustify::Centre);
+  {
+    const ComputerAtTheKeyboard computer(Seats({1}));
+    try {
+      for (;;) PlayTurn();
+    } catch (const ProgramExit&) {
+    }
+  }
+  BindHost(nullptr);
+  EXPECT_GT(Game.TurnNumber, 15);
+  EXPECT_FALSE(host.computerKeyPlayers.empty());
 }
 
 TEST(ComputerPlayer, ARestoredGameThatRepeatsATurnGetsAFreshPlan) {

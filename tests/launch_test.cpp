@@ -248,13 +248,13 @@ TEST(Launch, LostHomeStartsOnTheFirstOwnSector) {
   GameState game = TurnSevenGame();
   GiveSector(game, 111, 0);
   SectorNamed(game, 111).HomeMark = kNeutral;  // lost to a rebellion
-  GiveSector(game, 423, 1);
   GiveSector(game, 232, 1);
-  // One planet: the shortcut takes "232", the first in step order, without the cursor.
+  // One planet: the shortcut takes "232", the one left, without the cursor.
   game.PlanetCount[1] = 1;
   auto shortcut = RunGame(RunFrom(game, kToLaunch + "L1k{RIGHT}{ENTER}"));
   EXPECT_EQ(shortcut.Save().Ships[1][1].Origin, CoordNamed(232));
-  // More planets: the origin cursor starts there; Enter takes it.
+  // More planets: the origin cursor starts on the first in step order; Enter takes it.
+  GiveSector(game, 423, 1);
   game.PlanetCount[1] = 2;
   auto cursor = RunGame(RunFrom(game, kToLaunch + "L{ENTER}1k{RIGHT}{ENTER}"));
   EXPECT_EQ(cursor.Save().Ships[1][1].Origin, CoordNamed(232));
@@ -262,6 +262,7 @@ TEST(Launch, LostHomeStartsOnTheFirstOwnSector) {
   // No own sector at all: "L" shows nothing and the menu comes back.
   GiveSector(game, 423, 0);
   GiveSector(game, 232, 0);
+  game.PlanetCount[1] = 0;
   auto none = RunGame(RunFrom(game, kToLaunch + "LL"));
   EXPECT_EQ(From(none.messages, kMenusBefore), (Messages{kLaunchMenu, kLaunchMenu}));
 }

@@ -67,6 +67,7 @@ TEST(Production, EachOwnSectorProducesOnceBeforeTheMenu) {
     SetFigures(SectorNamed(game, c.sector), c.before);
   }
   SetFigures(SectorNamed(game, 553), {2, 10, 10, 4990, 500, 100});
+  CountPlanets(game);
   auto run = RunGame(RunFrom(game, "D"));
   EXPECT_EQ(run.messages, (Messages{kGamePhaseMenu, kProductionMenu}));
   const DecodedSave save = run.Save();
@@ -148,6 +149,7 @@ TEST(Production, NeutralSectorsRaiseTheirLevelFirstThenDrawFleetsOrBases) {
 TEST(Production, SetProductionDialog) {
   GameState game = MakeGame(2);
   GiveSector(game, 232, 1);
+  CountPlanets(game);
   // "2" on the home sector; Right to "232", "4" then "1": the last choice counts.
   auto run = RunGame(RunFrom(game, "DS2{RIGHT}41{LEFT}{LEFT}xD"));
   EXPECT_EQ(run.messages,
@@ -175,6 +177,7 @@ TEST(Production, SetProductionWithoutTheHomeSector) {
   SectorNamed(game, 111).HomeMark = kNeutral;  // lost to a rebellion
   GiveSector(game, 423, 1);
   GiveSector(game, 232, 1);
+  CountPlanets(game);
   // The cursor starts on the first own sector in step order.
   auto lost = RunGame(RunFrom(game, "DS3D"));
   EXPECT_EQ(SectorNamed(lost.Save(), 232).ProductionChoice, kProduceDefenseBases);
@@ -183,6 +186,7 @@ TEST(Production, SetProductionWithoutTheHomeSector) {
   // With no own sector at all, digits and arrows change nothing and the dialog still ends.
   GiveSector(game, 423, 0);
   GiveSector(game, 232, 0);
+  CountPlanets(game);
   auto none = RunGame(RunFrom(game, "DS1{RIGHT}2{UP}3{DOWN}{LEFT}4D"));
   auto untouched = RunGame(RunFrom(game, "D"));
   EXPECT_EQ(none.Save().Sectors, untouched.Save().Sectors);

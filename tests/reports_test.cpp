@@ -78,12 +78,12 @@ TEST(Reports, PlayerReportWithoutSectorsOrShipsInFlight) {
   GameState game = MakeGame(2, 6);
   GiveSector(game, 111, 0);  // the home sector has rebelled
   SectorNamed(game, 111).HomeMark = kNeutral;
-  game.PlanetCount[1] = 2;  // the stored count is printed, not a count of the lines
+  game.PlanetCount[1] = 0;
   std::vector<std::string> lines = {
       Dashes(66), "ZENOSPHERE!  PLAYER REPORT:  TERRAN FEDERATION        TURN:    7", Dashes(66),
       "SECTOR       BF       WP       PD       RL       PL       CP"};
   lines.insert(lines.end(), 6, Dashes(66));
-  lines.push_back("TOTALS:       0        0        0        0        0    PLANETS:  2");
+  lines.push_back("TOTALS:       0        0        0        0        0    PLANETS:  0");
   EXPECT_EQ(Print(game, "P"), Joined(lines));
 }
 
@@ -110,6 +110,8 @@ TEST(Reports, GorreanShipLinesAreOneCharacterLonger) {
       << printed;
   EXPECT_TRUE(printed.ends_with(Dashes(79) + "\r\n" + shipLine + "\r\n" + Dashes(79) + "\r\n"))
       << printed;
+  EXPECT_NE(printed.find("PLANETS:  1\r\n"), std::string::npos)
+      << "the stored count is printed, not a count of the lines";
 }
 
 // The choices the neutral sectors of PlayerOneGame draw at the start of turn

@@ -97,6 +97,9 @@ GameState WonWar(KeyScript& random) {
         s.BattleFleets = static_cast<uint16_t>(random.Below(120));
         s.DefenseBases = static_cast<uint16_t>(random.Below(30));
       }
+  // Both homes keep their resource level; the Terrans', never taken, its production.
+  for (int home : {111, 553}) SectorNamed(g, home).ResourceLevel = 10;
+  SectorNamed(g, 111).ProductionLevel = 10;
   return g;
 }
 

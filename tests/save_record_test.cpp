@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace zeno {
 namespace {
 
@@ -108,6 +110,25 @@ TEST(SaveRecord, DecodeGivesBackEveryFieldAndEncodesToTheSameBytes) {
   back.Sectors = d.Sectors;
   back.PlayerStatus = d.PlayerStatus;
   EXPECT_EQ(EncodeSaveRecord(back), r);
+}
+
+// Each reserved byte, and nothing else, reaches the decoded reserved bytes:
+// a record of ones but for its reserved bytes decodes to all zeros there, and
+// the record of ones decodes to all ones.
+TEST(SaveRecord, DecodeGathersExactlyTheReservedBytes) {
+  SaveRecord ones;
+  ones.fill(1);
+  SaveRecord fields = ones;
+  std::fill_n(fields.begin(), kHeaderReservedSize, 0);
+  for (int r = 1; r <= kRows; ++r)
+    for (int c = 1; c <= kColumns; ++c)
+      for (int l = 1; l <= kLevels; ++l) {
+        auto sector = fields.begin() + static_cast<std::ptrdiff_t>(SectorOffset(r, c, l));
+        std::fill_n(sector + kSectorReservedAt, kSectorReservedSize, 0);
+        std::fill_n(sector + kSectorReserved2At, kSectorReserved2Size, 0);
+      }
+  for (uint8_t b : DecodeSaveRecord(fields).Reserved) ASSERT_EQ(b, 0);
+  for (uint8_t b : DecodeSaveRecord(ones).Reserved) ASSERT_EQ(b, 1);
 }
 
 }  // namespace

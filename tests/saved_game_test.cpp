@@ -2,6 +2,7 @@
 // the message line with the game in memory and any earlier file kept.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -207,6 +208,10 @@ TEST(SavedGame, FilesOutsideTheRulesAreRefusedBeforeAnythingChanges) {
       {"warp turn", at(3, 4, 20), 11},
       {"ship name length", at(1, 1, 0), 12},
       {"player status", kPlayerStatusAt + 2, 'q'},
+      {"status of a player not in play", kPlayerStatusAt + 3, 'x'},
+      {"planet count off the sectors held", kPlanetCountAt + 1, 2},
+      {"ship status of a player not in play", at(4, 2, 19), 'q'},
+      {"reserved byte", 5, 1},
   };
   DecodedSave before = RunGame({.keys = "xNN4"}).Save();
   for (const Corruption& c : corruptions) {
@@ -222,10 +227,14 @@ TEST(SavedGame, FilesOutsideTheRulesAreRefusedBeforeAnythingChanges) {
     EXPECT_EQ(after.Ships, before.Ships);
     EXPECT_TRUE(run.File("Zenos.sav") == bad);
   }
-  // Ship records of players not in play may hold anything.
-  std::string loose = good;
-  loose[ShipOffset(4, 2) + 19] = 'q';
-  auto run = RunGame({.keys = "xNY", .files = {{"Zenos.sav", loose}}});
+  // Ship records of players not in play may hold what an earlier game with
+  // more players left there.
+  std::string left = good;
+  const std::string four = Bytes(RunGame({.keys = "xNN4"}).state);
+  std::copy_n(four.begin() + ShipOffset(4, 1), kShipSlots * kShipRecordSize,
+              left.begin() + ShipOffset(4, 1));
+  ASSERT_NE(left, good);
+  auto run = RunGame({.keys = "xNY", .files = {{"Zenos.sav", left}}});
   EXPECT_EQ(run.Save().PlayerCount, 3);
 }
 

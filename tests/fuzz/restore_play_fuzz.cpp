@@ -81,7 +81,8 @@ class QuietHost : public Host {
   uint64_t now_ = 0;
 };
 
-// The game in memory before each restore: a plain four-player state.
+// The game in memory before each restore: a plain four-player state, whose
+// docked ships stay in memory for the players a restored game leaves out.
 GameState SampleGame() {
   GameState g;
   g.PlayerCount = 4;
@@ -89,6 +90,7 @@ GameState SampleGame() {
     g.PlayerStatus[p] = 'a';
     g.PlanetCount[p] = 1;
     for (int s = 1; s <= kShipSlots; ++s) {
+      g.Ships[p][s].Name.Assign(NewShipName(p, s));
       g.Ships[p][s].Race = OwnerCode(p);
       g.Ships[p][s].Status = 'g';
     }
@@ -137,8 +139,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fixture.host.Start(data + recordBytes, size - recordBytes);
 
   Game = fixture.sample;
-  // The first reserved byte, which the restore never reads, sets the sound.
-  Game.SoundFlag = record[0] & 1 ? 'y' : 'n';
+  // An odd number of key bytes sets the sound on (the record has no place
+  // for it: its reserved bytes must be zero).
+  Game.SoundFlag = (size - recordBytes) % 2 ? 'y' : 'n';
   SeedRandom(12345);
   const SaveRecord before = EncodeSaveRecord(Game);
   try {

@@ -1,8 +1,10 @@
 // Fuzzes the decoding and the check of a saved game alone, with nothing drawn:
 // any 2480 bytes decode, encode back to the same bytes (but for the reserved
-// ones, which a save writes as zero), and get a verdict from the check.
+// ones, which a save writes as zero), and get a verdict from the check, which
+// refuses any reserved byte that is not zero.
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "core/game_state.h"
 #include "core/save_record.h"
@@ -44,7 +46,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const DecodedSave save = DecodeSaveRecord(record);
   const SaveRecord again = EncodeSaveRecord(StateOf(save));
   if (again != WithReservedZero(record)) std::abort();
-  // A verdict either way; the same one for the bytes a save would write.
-  if (CheckSavedGame(save) != CheckSavedGame(DecodeSaveRecord(again))) std::abort();
+  // A verdict either way; the same one for the bytes a save would write,
+  // unless the reserved bytes were not zero.
+  const std::string verdict = CheckSavedGame(save);
+  if (again == record ? verdict != CheckSavedGame(DecodeSaveRecord(again)) : verdict.empty())
+    std::abort();
   return 0;
 }

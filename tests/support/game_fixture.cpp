@@ -89,6 +89,14 @@ GameState MakeGame(int players, int16_t turn) {
   return g;
 }
 
+void CountPlanets(GameState& state) {
+  for (int p = 1; p <= state.PlayerCount; ++p) {
+    int owned = 0;
+    ForEachSectorInStepOrder(state, [&](const Sector& s) { owned += s.Owner == OwnerCode(p); });
+    state.PlanetCount[p] = static_cast<uint8_t>(owned);
+  }
+}
+
 RunRequest RunFrom(const GameState& state, const std::string& keys, bool sound) {
   const std::string problem = CheckSavedGame(DecodeSaveRecord(EncodeSaveRecord(state)));
   EXPECT_EQ(problem, "") << "the test's game would be refused by the restore";

@@ -53,6 +53,10 @@ std::string SectorLetters(std::string_view table);
 // its garrison (70) is large enough that it never rebels.
 void GiveSector(GameState& state, int name, int player);
 
+// Sets each player's planet count to the sectors it holds, as play keeps it
+// until a victory.
+void CountPlanets(GameState& state);
+
 // A run that restores `state` and then types `keys` at the game-phase menu:
 // "D" there starts the next turn. The keys before it end the intro, answer
 // the sound question (on when `sound`) and restore.
