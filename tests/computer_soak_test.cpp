@@ -1,8 +1,8 @@
 // People pressing random keys beside computer players, in-process: saves,
 // restores and new games at random moments, restores of another game's save
-// among them. Every computer turn ends; a turn that ran on for ever once
-// came from a plan carried into a restored game's repeat of its turn.
-// ZENO_SOAK_GAMES=N plays N games instead of the suite's few.
+// among them. Every computer turn ends, and every game saved restores; a turn that ran on for ever
+// once came from a plan carried into a restored game's repeat of its turn. ZENO_SOAK_GAMES=N plays
+// N games instead of the suite's few.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -101,11 +101,13 @@ TEST(ComputerSoak, EveryComputerTurnEndsAmongRandomSavesRestoresAndNewGames) {
     Game = GameState{};
     const int bound = game.seats.turnLimit > 0 ? (game.seats.turnLimit + 1) * kComputerKeysPerTurn
                                                : kComputerKeysPerTurn;
+    const std::string kept = testing::ReadFile(dir / "Zenos.sav");
     HangCatchingHost host(ParseKeyScript(game.keys).keys, game.clock, bound);
     const int status = RunProgram(host, game.seats);
     BindHost(nullptr);
     ASSERT_NE(status, kHung) << "a computer turn did not end in turn " << Game.TurnNumber;
     EXPECT_EQ(status, 0);
+    testing::ExpectWrittenSaveRestores(dir / "Zenos.sav", kept);
   }
   std::filesystem::current_path(before);
 }

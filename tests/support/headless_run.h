@@ -46,6 +46,9 @@ HeadlessRun RunGame(const RunRequest& request);
 // was written by the program: it must pass the restore's check.
 void ExpectWrittenSaveRestores(const std::filesystem::path& path, const std::string& planted);
 
+// The whole file; "" when it cannot be read.
+std::string ReadFile(const std::filesystem::path& path);
+
 // A scratch directory unique to the running test.
 std::filesystem::path ScratchDir(const std::string& tag);
 
