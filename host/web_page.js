@@ -6,8 +6,8 @@ var Zeno = (globalThis.Zeno = {
   keys: [],
   waitingForKey: false, // the program is blocked until a key comes
   keyWanted: false, // the program has looked for a key and found none
-  // [program clock in microseconds, hz, audio timeline in seconds or null]
-  // of every tone change
+  // [program clock in microseconds, hz, audio timeline in seconds or null,
+  // whether the page scheduled it too late for its moment] of every tone change
   toneLog: [],
   storeCount: 0, // how many times the saved game has been stored
   storageError: null,
@@ -157,15 +157,25 @@ var Zeno = (globalThis.Zeno = {
   // Butterworth high-pass at 120 Hz and low-pass at 4.3 kHz (WebAudio gives
   // their Q in decibels), at 0.15 of full scale, as the desktop's synthesiser.
   // Each change is scheduled at its moment on the program's clock, a fixed
-  // lead ahead of the page's clock, so uneven wake-ups do not shift it.
+  // lead ahead of the page's clock, so uneven wake-ups do not shift it. A
+  // change whose moment has passed on the audio timeline (the program woke
+  // later than the lead) sounds at once, and the next keep their moments.
 
   const LEAD_S = 0.06;
+  // The audio timeline moves in steps of its buffers (some 10 ms), so its tie
+  // with the page's clock wavers by that much; beyond this it has drifted.
+  const DRIFT_S = 0.03;
   const BUTTERWORTH_Q_DB = -3.0103;
   let audio = null;
   let oscillator = null;
   let gate = null;
   let offsetS = 0; // audio time minus program time, in seconds
   let lastHz = 0;
+
+  // Audio time minus the page's time, plus the lead.
+  function audioTie() {
+    return audio.currentTime - performance.now() / 1000 + LEAD_S;
+  }
 
   Zeno.startAudio = function () {
     if (audio) {
@@ -188,28 +198,33 @@ var Zeno = (globalThis.Zeno = {
     const volume = new GainNode(audio, { gain: 0.15 });
     oscillator.connect(gate).connect(highPass).connect(lowPass).connect(volume).connect(audio.destination);
     oscillator.start();
-    offsetS = audio.currentTime - performance.now() / 1000 + LEAD_S;
+    offsetS = audioTie();
     if (audio.state === "suspended") audio.resume();
     schedule(lastHz, performance.now() * 1000);
   };
 
-  // Gives the moment on the audio timeline, or null without audio.
+  // Gives [the moment on the audio timeline, whether that is later than the
+  // change's own], or [null, false] without audio.
   function schedule(hz, atUs) {
-    if (!audio) return null;
+    if (!audio) return [null, false];
     let at = atUs / 1e6 + offsetS;
-    if (at < audio.currentTime) {
-      // Audio that stalled (a hidden tab): anchor anew rather than pile up.
-      offsetS = audio.currentTime - atUs / 1e6 + LEAD_S;
-      at = audio.currentTime + LEAD_S;
+    const late = at < audio.currentTime;
+    if (late) {
+      // Unless the audio timeline has run ahead of the page's clock (the two
+      // drift apart), the program fell behind; if it has, the two are tied
+      // anew, only ever forward, so that no change lands before an earlier one.
+      const tie = audioTie();
+      if (tie > offsetS + DRIFT_S) offsetS = tie;
+      at = Math.max(atUs / 1e6 + offsetS, audio.currentTime);
     }
     if (hz > 0) oscillator.frequency.setValueAtTime(hz, at);
     gate.gain.setValueAtTime(hz > 0 ? 1 : 0, at);
-    return at;
+    return [at, late];
   }
 
   Zeno.tone = function (hz, atUs) {
     lastHz = hz;
-    Zeno.toneLog.push([atUs, hz, schedule(hz, atUs)]);
+    Zeno.toneLog.push([atUs, hz, ...schedule(hz, atUs)]);
   };
 
   Zeno.audioState = function () {

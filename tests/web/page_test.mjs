@@ -4,8 +4,8 @@
 // is compared pixel for pixel with the runner's screenshot of the same keys:
 // the intro, the set-up screen, a three-player game after a launch, the game
 // restored after the page is reloaded, and a damaged save refused. The launch
-// sweep's tone changes, as the page scheduled them, are compared with the
-// runner's speaker log.
+// sweep's tone changes, as the page scheduled them while some of its timers
+// woke late, are compared with the runner's speaker log.
 //
 // The page's clock is held still at the moment the runner's clock reaches
 // when the game takes its seed, so both draw the same galaxy.
@@ -100,6 +100,21 @@ function stillClock({ hours, minutes, seconds, hundredths }) {
   globalThis.Date = StillDate;
 }
 
+// While globalThis.timerStall = { every, lateMs } is set, every `every`-th
+// timer the page sets wakes `lateMs` late, as on a busy machine.
+function stallableTimers() {
+  const realSetTimeout = globalThis.setTimeout;
+  let count = 0;
+  globalThis.setTimeout = (callback, ms, ...rest) => {
+    const stall = globalThis.timerStall;
+    if (stall && ++count % stall.every === 0) ms = (ms || 0) + stall.lateMs;
+    return realSetTimeout(callback, ms, ...rest);
+  };
+}
+// Longer than the page schedules its sound ahead (60 ms), so the changes that
+// follow a stall are scheduled too late for their moment.
+const TIMER_STALL = { every: 25, lateMs: 100 };
+
 // Until the program has looked for a key and found none left (it may be
 // waiting, or playing music that a key would end).
 async function settle(page) {
@@ -155,7 +170,7 @@ async function expectScreen(page, name, keysSoFar) {
 }
 
 // The launch sweep: 750 Hz up to 1000 Hz, each step sounded then silenced.
-// Gives [milliseconds from its first tone, hz] of its changes.
+// Gives [milliseconds from its first tone, hz, ...the rest] of its changes.
 function sweepOf(changes) {
   let start = -1;
   for (let i = 0; i < changes.length; ++i) if (changes[i][1] === 750) start = i;
@@ -163,7 +178,23 @@ function sweepOf(changes) {
   let end = start;
   while (end < changes.length && !(changes[end][1] === 0 && changes[end - 1][1] === 1000)) ++end;
   const t0 = changes[start][0];
-  return changes.slice(start, end + 1).map(([ms, hz]) => [ms - t0, hz]);
+  return changes.slice(start, end + 1).map(([ms, hz, ...rest]) => [ms - t0, hz, ...rest]);
+}
+
+// On the audio timeline each change sounds a fixed lead after its moment on
+// the program's clock, or, if the page got to it too late for that, later:
+// never sooner. Most are on time. Takes [ms, hz, audio ms, late] of each.
+function checkAudioLead(changes) {
+  const onTime = changes.filter(([, , , late]) => !late);
+  if (onTime.length === 0 || onTime.length * 2 < changes.length)
+    return `${onTime.length} of ${changes.length} changes on time`;
+  const lead = onTime[0][2] - onTime[0][0];
+  for (const [ms, hz, at, late] of changes) {
+    const off = at - ms - lead;
+    if (late ? off < -0.01 : Math.abs(off) > 0.01)
+      return `the change to ${hz} Hz at ${ms} ms, ${late ? "late" : "on time"}, sounds ${off} ms off the lead`;
+  }
+  return null;
 }
 
 function compareSweeps(page, runner) {
@@ -212,6 +243,7 @@ try {
   const page = await browser.newPage();
   page.on("pageerror", (error) => console.log(`page error: ${error.message}`));
   await page.evaluateOnNewDocument(stillClock, PAGE_CLOCK);
+  await page.evaluateOnNewDocument(stallableTimers);
   const url = pathToFileURL(path.resolve(pagePath)).href;
   await page.goto(url);
 
@@ -228,8 +260,12 @@ try {
   check("save stored", stored.count > 0 && !stored.error, JSON.stringify(stored));
 
   const launch = save + "kNDDL1k{RIGHT}{ENTER}1{ENTER}0{ENTER} k";
-  const toneStart = await page.evaluate(() => Zeno.toneLog.length);
+  const toneStart = await page.evaluate((stall) => {
+    globalThis.timerStall = stall;
+    return Zeno.toneLog.length;
+  }, TIMER_STALL);
   await type(page, launch.slice(save.length));
+  await page.evaluate(() => (globalThis.timerStall = null));
   await expectScreen(page, "launched", launch);
 
   const pageTones = await page.evaluate((from) => Zeno.toneLog.slice(from), toneStart);
@@ -238,14 +274,17 @@ try {
   const runnerTones = fs.readFileSync(logFile, "utf8").trim().split("\n")
     .map((line) => line.split(" ").map(Number));
   const runnerSweep = sweepOf(runnerTones);
-  const onClock = compareSweeps(sweepOf(pageTones.map(([us, hz]) => [us / 1000, hz])), runnerSweep);
+  const pageSweep = sweepOf(pageTones.map(([us, hz, at, late]) => [us / 1000, hz, at * 1000, late]));
+  // However late the page's timers woke, the program's clock moved on by its waits.
+  const onClock = compareSweeps(pageSweep, runnerSweep);
   check("launch sweep on the program's clock", onClock === null, onClock);
-  // Scheduled on the audio timeline at the same spacing (the first key started the audio).
+  // Scheduled on the audio timeline (the first key started the audio).
   const unscheduled = pageTones.filter(([, , at]) => at === null).length;
-  const onAudio = unscheduled
-    ? `${unscheduled} changes not scheduled`
-    : compareSweeps(sweepOf(pageTones.map(([, hz, at]) => [at * 1000, hz])), runnerSweep);
-  check("launch sweep on the audio timeline", onAudio === null, onAudio);
+  const late = pageSweep.filter(([, , , isLate]) => isLate).length;
+  check("timers stalled in the launch sweep", late > 0, "no change of the sweep was late");
+  const onAudio = unscheduled ? `${unscheduled} changes not scheduled` : checkAudioLead(pageSweep);
+  check(`launch sweep on the audio timeline (${late} of ${pageSweep.length} changes late)`,
+    onAudio === null, onAudio);
   const audioState = await page.evaluate(() => Zeno.audioState());
   check("audio running", audioState === "running", audioState);
 
