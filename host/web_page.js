@@ -10,7 +10,8 @@ var Zeno = (globalThis.Zeno = {
   // whether the page scheduled it too late for its moment] of every tone change
   toneLog: [],
   storeCount: 0, // how many times the saved game has been stored
-  storageError: null,
+  storageError: null, // why the browser's storage is not used, if it is not
+  storeError: null, // why the last store failed, if it did
   printed: [],
 });
 
@@ -257,44 +258,140 @@ var Zeno = (globalThis.Zeno = {
 
   // The saved game ----------------------------------------------------------
   // The program's folder is kept in the browser's IndexedDB: read back before
-  // the program starts, stored again after each save. A save is written whole
-  // and renamed over the old one on the in-memory disk first; the storage
-  // then holds each file as one record, so the old save or the new is kept.
+  // the program starts, and stored whenever the program flushes a file (as it
+  // does while it saves) and when it waits for a key after a save. A save is
+  // written whole and renamed over the old one on the in-memory disk first;
+  // the storage then holds each file as one record, so the old save or the
+  // new is kept.
+  //
+  // A record under the save's names that is not a whole file (a folder, say,
+  // left by something else) would stop every save, or the reading of the
+  // folder, for good. Before each reading and storing such a record is
+  // removed, or, for a saved game that has lost its contents, replaced by an
+  // empty file, which the game refuses as damaged; the page says what it did.
 
   const FOLDER = "/zeno";
+  // The names the program saves under (persist/saved_game): the game, and
+  // the new one while it is written.
+  const SAVE_NAME = "Zenos.sav";
+  const SAVE_NAMES = [SAVE_NAME, SAVE_NAME + ".tmp"];
+
+  function reasonOf(error) {
+    return String(error && error.message ? error.message : error);
+  }
+
+  // What a record under the save's names may be instead of a whole file.
+  const FAULTS = { folder: "a folder", other: "not a file", contentless: "a file without its contents" };
+
+  // What is wrong with a stored record, by its path inside the folder, or
+  // null for one the folder may hold.
+  function faultOf(path, entry) {
+    const name = path.split("/")[0];
+    if (!SAVE_NAMES.includes(name)) return null;
+    const mode = entry && entry.mode;
+    if (path !== name || FS.isDir(mode)) return "folder";
+    if (!FS.isFile(mode)) return "other";
+    const contents = entry.contents;
+    if (!ArrayBuffer.isView(contents) || contents.BYTES_PER_ELEMENT !== 1) return "contentless";
+    return null;
+  }
+
+  // Removes or replaces the records that would stop the saves; calls back
+  // with an error, or null once the storage holds none.
+  function repairStoredRecords(callback) {
+    IDBFS.getDB(FOLDER, (error, db) => {
+      if (error) return callback(error);
+      let transaction;
+      try {
+        transaction = db.transaction([IDBFS.DB_STORE_NAME], "readwrite");
+      } catch (error) {
+        return callback(error);
+      }
+      const lines = new Map(); // what was done, once for each name
+      const walk = transaction.objectStore(IDBFS.DB_STORE_NAME).openCursor();
+      walk.onsuccess = () => {
+        const cursor = walk.result;
+        if (!cursor) return;
+        const path = String(cursor.key).slice(FOLDER.length + 1); // keys are full paths
+        const fault = String(cursor.key).startsWith(FOLDER + "/") && faultOf(path, cursor.value);
+        if (fault) {
+          const name = path.split("/")[0];
+          const said = `${name} in the browser's storage was ${FAULTS[fault]}: `;
+          let line = said + "removed, so that games can be saved.";
+          if (path === SAVE_NAME && fault === "contentless") {
+            // Dated at the start of time, so that the next save differs from it.
+            cursor.update({ timestamp: new Date(0), mode: cursor.value.mode, contents: new Uint8Array(0) });
+            line = said + "kept as an empty file, refused as damaged until the next save.";
+          } else {
+            cursor.delete();
+          }
+          // What the record of the name itself was says more than what was in it.
+          if (path === name || !lines.has(name)) lines.set(name, line);
+        }
+        cursor.continue();
+      };
+      transaction.oncomplete = () => {
+        for (const line of lines.values()) Zeno.consoleLine(line);
+        callback(null);
+      };
+      transaction.onabort = () => callback(transaction.error || new Error("the storage refused the change"));
+    });
+  }
+
+  // The storage as the program's folder (IDBFS is there once the program's
+  // script has run). Nothing is read or stored once it could not be read.
+  function storageKind() {
+    return Object.assign({}, IDBFS, {
+      syncfs(mount, populate, callback) {
+        if (Zeno.storageError) return callback(null);
+        repairStoredRecords((error) => (error ? callback(error) : IDBFS.syncfs(mount, populate, callback)));
+      },
+    });
+  }
+
+  // Reads the folder back from the storage (`populate`), or stores it.
+  function synced(populate) {
+    return new Promise((resolve, reject) => FS.syncfs(populate, (error) => (error ? reject(error) : resolve())));
+  }
+
+  // The storage could not be read: nothing is stored for the rest of the
+  // visit, so that what it holds is not replaced by less.
+  function loadProblem(error) {
+    if (Zeno.storageError) return;
+    Zeno.storageError = reasonOf(error);
+    Zeno.consoleLine(`The browser's storage could not be read (${Zeno.storageError}): ` +
+      "a save lasts until the page is closed, and the storage is left as it was.");
+  }
 
   Zeno.storeFiles = function () {
     if (Zeno.storageError) return Promise.resolve();
-    return new Promise((resolve) => {
-      FS.syncfs(false, (error) => {
-        if (error) Zeno.storageProblem(error);
-        else ++Zeno.storeCount;
-        resolve();
-      });
-    });
-  };
-
-  Zeno.storageProblem = function (error) {
-    if (Zeno.storageError) return;
-    Zeno.storageError = String(error && error.message ? error.message : error);
-    Zeno.consoleLine("The browser keeps no saved game here: a save lasts until the page is closed.");
+    return synced(false).then(
+      () => {
+        ++Zeno.storeCount;
+        Zeno.storeError = null;
+      },
+      (error) => {
+        Zeno.storeError = reasonOf(error);
+        Zeno.consoleLine(`The browser's storage did not take this save (${Zeno.storeError}): ` +
+          "it lasts until the page is closed.");
+      },
+    );
   };
 
   Module.preRun = Module.preRun || [];
   Module.preRun.push(function () {
     FS.mkdir(FOLDER);
     try {
-      FS.mount(IDBFS, {}, FOLDER);
+      FS.mount(storageKind(), {}, FOLDER);
     } catch (error) {
-      Zeno.storageProblem(error);
+      loadProblem(error);
     }
     FS.chdir(FOLDER);
     if (Zeno.storageError) return;
     addRunDependency("zeno-saved-game");
-    FS.syncfs(true, (error) => {
-      if (error) Zeno.storageProblem(error);
-      removeRunDependency("zeno-saved-game");
-    });
+    synced(true)
+      .catch(loadProblem)
+      .finally(() => removeRunDependency("zeno-saved-game"));
   });
   Module.onRuntimeInitialized = function () {
     Zeno.started = true;

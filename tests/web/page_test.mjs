@@ -5,7 +5,9 @@
 // the intro, the set-up screen, a three-player game after a launch, the game
 // restored after the page is reloaded, and a damaged save refused. The launch
 // sweep's tone changes, as the page scheduled them while some of its timers
-// woke late, are compared with the runner's speaker log.
+// woke late, are compared with the runner's speaker log. Records in the
+// browser's storage that would stop the saves are planted, and the page must
+// clear them, say so, and save.
 //
 // The page's clock is held still at the moment the runner's clock reaches
 // when the game takes its seed, so both draw the same galaxy.
@@ -126,6 +128,12 @@ async function settle(page) {
   await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
 }
 
+// Until the program blocks for a key, as it does after a save once the save
+// has gone to the browser's storage.
+async function blocked(page) {
+  await page.waitForFunction(() => Zeno.waitingForKey, { timeout: STEP_TIMEOUT_MS, polling: 50 });
+}
+
 async function type(page, script) {
   for (const key of keyPresses(script)) {
     await settle(page);
@@ -228,6 +236,86 @@ function damageStoredSave() {
   });
 }
 
+// The modes the browser's storage records a folder, a file and a link with.
+const FOLDER_MODE = 0o40755;
+const FILE_MODE = 0o100644;
+const LINK_MODE = 0o120777;
+
+// In the page: replaces every record stored for the program's folder with
+// `records` (a name in the folder: { mode, contents as an array, if any }).
+function plantRecords(records) {
+  return new Promise((resolve, reject) => {
+    const open = indexedDB.open("/zeno");
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      const transaction = open.result.transaction("FILE_DATA", "readwrite");
+      const store = transaction.objectStore("FILE_DATA");
+      store.clear();
+      for (const [name, { mode, contents }] of Object.entries(records)) {
+        const entry = { timestamp: new Date(), mode };
+        if (contents) entry.contents = new Uint8Array(contents);
+        store.put(entry, "/zeno/" + name);
+      }
+      transaction.oncomplete = () => resolve();
+      transaction.onerror = () => reject(transaction.error);
+    };
+  });
+}
+
+// In the page: the records stored for the program's folder, as plantRecords takes them.
+function storedRecords() {
+  return new Promise((resolve, reject) => {
+    const open = indexedDB.open("/zeno");
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      const records = {};
+      const walk = open.result.transaction("FILE_DATA").objectStore("FILE_DATA").openCursor();
+      walk.onerror = () => reject(walk.error);
+      walk.onsuccess = () => {
+        const cursor = walk.result;
+        if (!cursor) return resolve(records);
+        const { mode, contents } = cursor.value;
+        records[String(cursor.key).replace("/zeno/", "")] = contents
+          ? { mode, contents: Array.from(new Uint8Array(contents.buffer, contents.byteOffset, contents.byteLength)) }
+          : { mode };
+        cursor.continue();
+      };
+    };
+  });
+}
+
+// Records that would stop every save, stored before the page loads or while
+// it plays; what the page keeps of the saved game then, and what it says.
+const BLOCKING_RECORDS = [
+  {
+    name: "folder_as_saved_game",
+    atLoad: { "Zenos.sav": { mode: FOLDER_MODE }, "Zenos.sav/inner": { mode: FILE_MODE, contents: [1, 2, 3] } },
+    kept: null,
+    said: ["Zenos.sav in the browser's storage was a folder: removed"],
+  },
+  {
+    name: "link_as_saved_game_folder_as_new_save",
+    atLoad: { "Zenos.sav": { mode: LINK_MODE }, "Zenos.sav.tmp": { mode: FOLDER_MODE } },
+    kept: null,
+    said: [
+      "Zenos.sav in the browser's storage was not a file: removed",
+      "Zenos.sav.tmp in the browser's storage was a folder: removed",
+    ],
+  },
+  {
+    name: "saved_game_without_contents",
+    atLoad: { "Zenos.sav": { mode: FILE_MODE } },
+    kept: [],
+    said: ["Zenos.sav in the browser's storage was a file without its contents: kept as an empty file"],
+  },
+  {
+    name: "folder_found_while_playing",
+    whilePlaying: { "Zenos.sav.tmp": { mode: FOLDER_MODE } },
+    kept: null,
+    said: ["Zenos.sav.tmp in the browser's storage was a folder: removed"],
+  },
+];
+
 const browser = await puppeteer.launch({
   executablePath: CHROMIUM,
   headless: true,
@@ -256,7 +344,10 @@ try {
   await expectScreen(page, "set_up", "x");
   const save = "xYN3S";
   await type(page, save.slice(1));
-  const stored = await page.evaluate(() => ({ count: Zeno.storeCount, error: Zeno.storageError }));
+  await blocked(page);
+  const stored = await page.evaluate(() => ({
+    count: Zeno.storeCount, error: Zeno.storageError || Zeno.storeError,
+  }));
   check("save stored", stored.count > 0 && !stored.error, JSON.stringify(stored));
 
   const launch = save + "kNDDL1k{RIGHT}{ENTER}1{ENTER}0{ENTER} k";
@@ -321,6 +412,35 @@ try {
   await page.reload();
   await type(page, "xNY");
   await expectScreen(page, "damaged", "xNY");
+
+  // Each record that would stop the saves is cleared as the page loads, or
+  // as it stores a save; the page says so, restores what it keeps as the
+  // runner restores the same file, and the next save lands in the storage.
+  for (const { name, atLoad = {}, whilePlaying, kept, said } of BLOCKING_RECORDS) {
+    await page.evaluate(plantRecords, atLoad);
+    await page.reload();
+    await type(page, "xNY");
+    const folder = path.join(work, name);
+    fs.mkdirSync(folder);
+    if (kept) fs.writeFileSync(path.join(folder, "Zenos.sav"), Buffer.from(kept));
+    await expectScreen(page, name, "xNY");
+    if (whilePlaying) await page.evaluate(plantRecords, whilePlaying);
+    // A key clears the refused restore; then a new game for three, saved.
+    const saveAfter = "kNN3S";
+    await type(page, saveAfter);
+    await blocked(page);
+    runRunner(folder, "xNY" + saveAfter);
+    const saved = Array.from(fs.readFileSync(path.join(folder, "Zenos.sav")));
+    const records = await page.evaluate(storedRecords);
+    check(`${name}: the save stored`,
+      JSON.stringify(records) === JSON.stringify({ "Zenos.sav": { mode: FILE_MODE, contents: saved } }),
+      Object.entries(records).map(([key, { mode, contents }]) =>
+        `${key} mode ${mode.toString(8)}, ${contents ? contents.length : "no"} bytes`).join("; "));
+    const shown = await page.evaluate(() => document.getElementById("console").textContent);
+    const lines = shown.split("\n").filter(Boolean);
+    check(`${name}: the page says so`,
+      lines.length === said.length && lines.every((line, i) => line.startsWith(said[i])), JSON.stringify(lines));
+  }
 
   // A key pressed as soon as the page has loaded, while the intro still takes
   // the machine's timing, is kept for the intro.
