@@ -23,8 +23,8 @@
 #include <optional>
 #include <string>
 
+#include "host/program_clock.h"
 #include "host/sdl_picture.h"
-#include "host/sdl_program_clock.h"
 #include "host/sdl_speaker.h"
 #include "host/window_options.h"
 #include "platform/host.h"
@@ -110,7 +110,7 @@ class SdlHost final : public Host {
   const Screen* earlyScreen_ = nullptr;  // presented before the window was open
   std::deque<uint8_t> keys_;
   int idlePolls_ = 0;
-  ProgramClock clock_;
+  ProgramClock clock_{ProgramClock::kWindowLongestLagUs};
   SdlSpeaker speaker_;
   WindowOptions windowOptions_;  // how the window starts
 };

@@ -14,12 +14,7 @@ namespace zeno {
 namespace {
 
 // Waits are gathered until this much has built up, then slept off at once.
-constexpr double kSleepQuantumUs = 1000;
-// How far the program's clock may lag the page's and still be made up by the
-// next waits. A browser's timers are coarse (a sleep may end some
-// milliseconds late), and the speaker is scheduled further ahead than this,
-// so a late wake-up shifts no tone.
-constexpr double kCatchUpUs = 40000;
+constexpr uint64_t kSleepQuantumUs = 1000;
 // A loop that only asks whether a key is waiting lets the browser run after
 // this many questions, so that keys can arrive and the picture can show.
 constexpr int kIdlePollsBeforeResting = 1000;
@@ -29,6 +24,10 @@ constexpr int kRestMs = 4;
 // speaker, the printer's text and the console; these are its doors.
 
 EM_JS(double, PageMicros, (), { return performance.now() * 1000; });
+
+uint64_t PageNow() {
+  return static_cast<uint64_t>(PageMicros());
+}
 
 EM_JS(int, PageKeyCount, (), { return Zeno.keyCount(); });
 
@@ -113,6 +112,8 @@ void WebHost::WaitUntilKeyWaiting() {
   idlePolls_ = 0;
   KeepSaveIfChanged();
   if (PageKeyCount() == 0) PageWaitForKey();
+  // However long the player took, the program's clock starts again.
+  clock_.Stop();
 }
 
 void WebHost::KeepSaveIfChanged() {
@@ -130,33 +131,28 @@ void WebHost::KeepSaveIfChanged() {
 // Speaker ------------------------------------------------------------------
 
 // Tones are stamped on the program's clock, which may run a little ahead of
-// the page's while short waits gather; the page schedules them at that moment.
+// the page's while short waits gather, or behind it after a timer woke late;
+// the page schedules them at that moment.
 void WebHost::StartTone(unsigned hz) {
   idlePolls_ = 0;
-  PageTone(static_cast<int>(hz), ProgramClock());
+  PageTone(static_cast<int>(hz), static_cast<double>(clock_.At(PageNow())));
 }
 
 // Time ---------------------------------------------------------------------
 
-// A clock further behind than can be made up has been idle (waiting for a
-// key, say): it starts again from now, so the next tones keep their spacing.
-double WebHost::ProgramClock() {
-  const double now = PageMicros();
-  if (clockUs_ < now - kCatchUpUs) clockUs_ = now;
-  return clockUs_;
-}
-
+// The sleep aims at the moment the program's clock has come to; waits
+// shorter than a millisecond gather and are slept off together.
 void WebHost::WaitMicroseconds(uint32_t us) {
   idlePolls_ = 0;
-  clockUs_ = ProgramClock() + us;
-  if (clockUs_ >= PageMicros() + kSleepQuantumUs) SleepUntil(clockUs_);
+  const uint64_t deadline = clock_.Wait(us, PageNow());
+  if (deadline >= PageNow() + kSleepQuantumUs) SleepUntil(deadline);
 }
 
-void WebHost::SleepUntil(double deadlineUs) {
+void WebHost::SleepUntil(uint64_t deadlineUs) {
   for (;;) {
-    const double remaining = deadlineUs - PageMicros();
-    if (remaining < kSleepQuantumUs) return;
-    PageSleep(static_cast<int>(remaining / 1000));
+    const uint64_t now = PageNow();
+    if (now + kSleepQuantumUs > deadlineUs) return;
+    PageSleep(static_cast<int>((deadlineUs - now) / 1000));
   }
 }
 

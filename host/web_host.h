@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "host/program_clock.h"
 #include "platform/host.h"
 #include "ui/render.h"
 
@@ -38,10 +39,8 @@ class WebHost final : public Host {
   void ConsoleLine(std::string_view line) override;
 
  private:
-  // The program's clock, brought to the page's when it has fallen too far behind.
-  double ProgramClock();
   // Hands the thread to the browser until `deadlineUs` on the page's clock.
-  void SleepUntil(double deadlineUs);
+  void SleepUntil(uint64_t deadlineUs);
   // Stores the saved game in the browser when it changed on the in-memory disk.
   void KeepSaveIfChanged();
 
@@ -49,8 +48,8 @@ class WebHost final : public Host {
   RgbImage previous_;  // the one before, to find what changed
   int idlePolls_ = 0;
   // Where the program's waits have brought its clock, in microseconds of the
-  // page's clock; short waits gather here and are slept off together.
-  double clockUs_ = 0;
+  // page's clock; only a key starts it again from the page's.
+  ProgramClock clock_{ProgramClock::kNoLongestLag};
   std::string savedStamp_;  // what the stored save was last seen as
 };
 

@@ -6,11 +6,12 @@ var Zeno = (globalThis.Zeno = {
   keys: [],
   waitingForKey: false, // the program is blocked until a key comes
   keyWanted: false, // the program has looked for a key and found none
-  // [program clock in microseconds, hz, audio timeline in seconds or null]
-  // of every tone change
+  // [program clock in microseconds, hz, audio timeline in seconds or null,
+  // whether the page scheduled it too late for its moment] of every tone change
   toneLog: [],
   storeCount: 0, // how many times the saved game has been stored
-  storageError: null,
+  storageError: null, // why the browser's storage is not used, if it is not
+  storeError: null, // why the last store failed, if it did
   printed: [],
 });
 
@@ -157,15 +158,25 @@ var Zeno = (globalThis.Zeno = {
   // Butterworth high-pass at 120 Hz and low-pass at 4.3 kHz (WebAudio gives
   // their Q in decibels), at 0.15 of full scale, as the desktop's synthesiser.
   // Each change is scheduled at its moment on the program's clock, a fixed
-  // lead ahead of the page's clock, so uneven wake-ups do not shift it.
+  // lead ahead of the page's clock, so uneven wake-ups do not shift it. A
+  // change whose moment has passed on the audio timeline (the program woke
+  // later than the lead) sounds at once, and the next keep their moments.
 
   const LEAD_S = 0.06;
+  // The audio timeline moves in steps of its buffers (some 10 ms), so its tie
+  // with the page's clock wavers by that much; beyond this it has drifted.
+  const DRIFT_S = 0.03;
   const BUTTERWORTH_Q_DB = -3.0103;
   let audio = null;
   let oscillator = null;
   let gate = null;
   let offsetS = 0; // audio time minus program time, in seconds
   let lastHz = 0;
+
+  // Audio time minus the page's time, plus the lead.
+  function audioTie() {
+    return audio.currentTime - performance.now() / 1000 + LEAD_S;
+  }
 
   Zeno.startAudio = function () {
     if (audio) {
@@ -188,28 +199,33 @@ var Zeno = (globalThis.Zeno = {
     const volume = new GainNode(audio, { gain: 0.15 });
     oscillator.connect(gate).connect(highPass).connect(lowPass).connect(volume).connect(audio.destination);
     oscillator.start();
-    offsetS = audio.currentTime - performance.now() / 1000 + LEAD_S;
+    offsetS = audioTie();
     if (audio.state === "suspended") audio.resume();
     schedule(lastHz, performance.now() * 1000);
   };
 
-  // Gives the moment on the audio timeline, or null without audio.
+  // Gives [the moment on the audio timeline, whether that is later than the
+  // change's own], or [null, false] without audio.
   function schedule(hz, atUs) {
-    if (!audio) return null;
+    if (!audio) return [null, false];
     let at = atUs / 1e6 + offsetS;
-    if (at < audio.currentTime) {
-      // Audio that stalled (a hidden tab): anchor anew rather than pile up.
-      offsetS = audio.currentTime - atUs / 1e6 + LEAD_S;
-      at = audio.currentTime + LEAD_S;
+    const late = at < audio.currentTime;
+    if (late) {
+      // Unless the audio timeline has run ahead of the page's clock (the two
+      // drift apart), the program fell behind; if it has, the two are tied
+      // anew, only ever forward, so that no change lands before an earlier one.
+      const tie = audioTie();
+      if (tie > offsetS + DRIFT_S) offsetS = tie;
+      at = Math.max(atUs / 1e6 + offsetS, audio.currentTime);
     }
     if (hz > 0) oscillator.frequency.setValueAtTime(hz, at);
     gate.gain.setValueAtTime(hz > 0 ? 1 : 0, at);
-    return at;
+    return [at, late];
   }
 
   Zeno.tone = function (hz, atUs) {
     lastHz = hz;
-    Zeno.toneLog.push([atUs, hz, schedule(hz, atUs)]);
+    Zeno.toneLog.push([atUs, hz, ...schedule(hz, atUs)]);
   };
 
   Zeno.audioState = function () {
@@ -242,44 +258,140 @@ var Zeno = (globalThis.Zeno = {
 
   // The saved game ----------------------------------------------------------
   // The program's folder is kept in the browser's IndexedDB: read back before
-  // the program starts, stored again after each save. A save is written whole
-  // and renamed over the old one on the in-memory disk first; the storage
-  // then holds each file as one record, so the old save or the new is kept.
+  // the program starts, and stored whenever the program flushes a file (as it
+  // does while it saves) and when it waits for a key after a save. A save is
+  // written whole and renamed over the old one on the in-memory disk first;
+  // the storage then holds each file as one record, so the old save or the
+  // new is kept.
+  //
+  // A record under the save's names that is not a whole file (a folder, say,
+  // left by something else) would stop every save, or the reading of the
+  // folder, for good. Before each reading and storing such a record is
+  // removed, or, for a saved game that has lost its contents, replaced by an
+  // empty file, which the game refuses as damaged; the page says what it did.
 
   const FOLDER = "/zeno";
+  // The names the program saves under (persist/saved_game): the game, and
+  // the new one while it is written.
+  const SAVE_NAME = "Zenos.sav";
+  const SAVE_NAMES = [SAVE_NAME, SAVE_NAME + ".tmp"];
+
+  function reasonOf(error) {
+    return String(error && error.message ? error.message : error);
+  }
+
+  // What a record under the save's names may be instead of a whole file.
+  const FAULTS = { folder: "a folder", other: "not a file", contentless: "a file without its contents" };
+
+  // What is wrong with a stored record, by its path inside the folder, or
+  // null for one the folder may hold.
+  function faultOf(path, entry) {
+    const name = path.split("/")[0];
+    if (!SAVE_NAMES.includes(name)) return null;
+    const mode = entry && entry.mode;
+    if (path !== name || FS.isDir(mode)) return "folder";
+    if (!FS.isFile(mode)) return "other";
+    const contents = entry.contents;
+    if (!ArrayBuffer.isView(contents) || contents.BYTES_PER_ELEMENT !== 1) return "contentless";
+    return null;
+  }
+
+  // Removes or replaces the records that would stop the saves; calls back
+  // with an error, or null once the storage holds none.
+  function repairStoredRecords(callback) {
+    IDBFS.getDB(FOLDER, (error, db) => {
+      if (error) return callback(error);
+      let transaction;
+      try {
+        transaction = db.transaction([IDBFS.DB_STORE_NAME], "readwrite");
+      } catch (error) {
+        return callback(error);
+      }
+      const lines = new Map(); // what was done, once for each name
+      const walk = transaction.objectStore(IDBFS.DB_STORE_NAME).openCursor();
+      walk.onsuccess = () => {
+        const cursor = walk.result;
+        if (!cursor) return;
+        const path = String(cursor.key).slice(FOLDER.length + 1); // keys are full paths
+        const fault = String(cursor.key).startsWith(FOLDER + "/") && faultOf(path, cursor.value);
+        if (fault) {
+          const name = path.split("/")[0];
+          const said = `${name} in the browser's storage was ${FAULTS[fault]}: `;
+          let line = said + "removed, so that games can be saved.";
+          if (path === SAVE_NAME && fault === "contentless") {
+            // Dated at the start of time, so that the next save differs from it.
+            cursor.update({ timestamp: new Date(0), mode: cursor.value.mode, contents: new Uint8Array(0) });
+            line = said + "kept as an empty file, refused as damaged until the next save.";
+          } else {
+            cursor.delete();
+          }
+          // What the record of the name itself was says more than what was in it.
+          if (path === name || !lines.has(name)) lines.set(name, line);
+        }
+        cursor.continue();
+      };
+      transaction.oncomplete = () => {
+        for (const line of lines.values()) Zeno.consoleLine(line);
+        callback(null);
+      };
+      transaction.onabort = () => callback(transaction.error || new Error("the storage refused the change"));
+    });
+  }
+
+  // The storage as the program's folder (IDBFS is there once the program's
+  // script has run). Nothing is read or stored once it could not be read.
+  function storageKind() {
+    return Object.assign({}, IDBFS, {
+      syncfs(mount, populate, callback) {
+        if (Zeno.storageError) return callback(null);
+        repairStoredRecords((error) => (error ? callback(error) : IDBFS.syncfs(mount, populate, callback)));
+      },
+    });
+  }
+
+  // Reads the folder back from the storage (`populate`), or stores it.
+  function synced(populate) {
+    return new Promise((resolve, reject) => FS.syncfs(populate, (error) => (error ? reject(error) : resolve())));
+  }
+
+  // The storage could not be read: nothing is stored for the rest of the
+  // visit, so that what it holds is not replaced by less.
+  function loadProblem(error) {
+    if (Zeno.storageError) return;
+    Zeno.storageError = reasonOf(error);
+    Zeno.consoleLine(`The browser's storage could not be read (${Zeno.storageError}): ` +
+      "a save lasts until the page is closed, and the storage is left as it was.");
+  }
 
   Zeno.storeFiles = function () {
     if (Zeno.storageError) return Promise.resolve();
-    return new Promise((resolve) => {
-      FS.syncfs(false, (error) => {
-        if (error) Zeno.storageProblem(error);
-        else ++Zeno.storeCount;
-        resolve();
-      });
-    });
-  };
-
-  Zeno.storageProblem = function (error) {
-    if (Zeno.storageError) return;
-    Zeno.storageError = String(error && error.message ? error.message : error);
-    Zeno.consoleLine("The browser keeps no saved game here: a save lasts until the page is closed.");
+    return synced(false).then(
+      () => {
+        ++Zeno.storeCount;
+        Zeno.storeError = null;
+      },
+      (error) => {
+        Zeno.storeError = reasonOf(error);
+        Zeno.consoleLine(`The browser's storage did not take this save (${Zeno.storeError}): ` +
+          "it lasts until the page is closed.");
+      },
+    );
   };
 
   Module.preRun = Module.preRun || [];
   Module.preRun.push(function () {
     FS.mkdir(FOLDER);
     try {
-      FS.mount(IDBFS, {}, FOLDER);
+      FS.mount(storageKind(), {}, FOLDER);
     } catch (error) {
-      Zeno.storageProblem(error);
+      loadProblem(error);
     }
     FS.chdir(FOLDER);
     if (Zeno.storageError) return;
     addRunDependency("zeno-saved-game");
-    FS.syncfs(true, (error) => {
-      if (error) Zeno.storageProblem(error);
-      removeRunDependency("zeno-saved-game");
-    });
+    synced(true)
+      .catch(loadProblem)
+      .finally(() => removeRunDependency("zeno-saved-game"));
   });
   Module.onRuntimeInitialized = function () {
     Zeno.started = true;

@@ -4,8 +4,10 @@
 // is compared pixel for pixel with the runner's screenshot of the same keys:
 // the intro, the set-up screen, a three-player game after a launch, the game
 // restored after the page is reloaded, and a damaged save refused. The launch
-// sweep's tone changes, as the page scheduled them, are compared with the
-// runner's speaker log.
+// sweep's tone changes, as the page scheduled them while some of its timers
+// woke late, are compared with the runner's speaker log. Records in the
+// browser's storage that would stop the saves are planted, and the page must
+// clear them, say so, and save.
 //
 // The page's clock is held still at the moment the runner's clock reaches
 // when the game takes its seed, so both draw the same galaxy.
@@ -100,6 +102,21 @@ function stillClock({ hours, minutes, seconds, hundredths }) {
   globalThis.Date = StillDate;
 }
 
+// While globalThis.timerStall = { every, lateMs } is set, every `every`-th
+// timer the page sets wakes `lateMs` late, as on a busy machine.
+function stallableTimers() {
+  const realSetTimeout = globalThis.setTimeout;
+  let count = 0;
+  globalThis.setTimeout = (callback, ms, ...rest) => {
+    const stall = globalThis.timerStall;
+    if (stall && ++count % stall.every === 0) ms = (ms || 0) + stall.lateMs;
+    return realSetTimeout(callback, ms, ...rest);
+  };
+}
+// Longer than the page schedules its sound ahead (60 ms), so the changes that
+// follow a stall are scheduled too late for their moment.
+const TIMER_STALL = { every: 25, lateMs: 100 };
+
 // Until the program has looked for a key and found none left (it may be
 // waiting, or playing music that a key would end).
 async function settle(page) {
@@ -109,6 +126,12 @@ async function settle(page) {
   );
   // Two frames: what was put into the canvas is on it.
   await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+}
+
+// Until the program blocks for a key, as it does after a save once the save
+// has gone to the browser's storage.
+async function blocked(page) {
+  await page.waitForFunction(() => Zeno.waitingForKey, { timeout: STEP_TIMEOUT_MS, polling: 50 });
 }
 
 async function type(page, script) {
@@ -155,7 +178,7 @@ async function expectScreen(page, name, keysSoFar) {
 }
 
 // The launch sweep: 750 Hz up to 1000 Hz, each step sounded then silenced.
-// Gives [milliseconds from its first tone, hz] of its changes.
+// Gives [milliseconds from its first tone, hz, ...the rest] of its changes.
 function sweepOf(changes) {
   let start = -1;
   for (let i = 0; i < changes.length; ++i) if (changes[i][1] === 750) start = i;
@@ -163,7 +186,23 @@ function sweepOf(changes) {
   let end = start;
   while (end < changes.length && !(changes[end][1] === 0 && changes[end - 1][1] === 1000)) ++end;
   const t0 = changes[start][0];
-  return changes.slice(start, end + 1).map(([ms, hz]) => [ms - t0, hz]);
+  return changes.slice(start, end + 1).map(([ms, hz, ...rest]) => [ms - t0, hz, ...rest]);
+}
+
+// On the audio timeline each change sounds a fixed lead after its moment on
+// the program's clock, or, if the page got to it too late for that, later:
+// never sooner. Most are on time. Takes [ms, hz, audio ms, late] of each.
+function checkAudioLead(changes) {
+  const onTime = changes.filter(([, , , late]) => !late);
+  if (onTime.length === 0 || onTime.length * 2 < changes.length)
+    return `${onTime.length} of ${changes.length} changes on time`;
+  const lead = onTime[0][2] - onTime[0][0];
+  for (const [ms, hz, at, late] of changes) {
+    const off = at - ms - lead;
+    if (late ? off < -0.01 : Math.abs(off) > 0.01)
+      return `the change to ${hz} Hz at ${ms} ms, ${late ? "late" : "on time"}, sounds ${off} ms off the lead`;
+  }
+  return null;
 }
 
 function compareSweeps(page, runner) {
@@ -197,6 +236,86 @@ function damageStoredSave() {
   });
 }
 
+// The modes the browser's storage records a folder, a file and a link with.
+const FOLDER_MODE = 0o40755;
+const FILE_MODE = 0o100644;
+const LINK_MODE = 0o120777;
+
+// In the page: replaces every record stored for the program's folder with
+// `records` (a name in the folder: { mode, contents as an array, if any }).
+function plantRecords(records) {
+  return new Promise((resolve, reject) => {
+    const open = indexedDB.open("/zeno");
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      const transaction = open.result.transaction("FILE_DATA", "readwrite");
+      const store = transaction.objectStore("FILE_DATA");
+      store.clear();
+      for (const [name, { mode, contents }] of Object.entries(records)) {
+        const entry = { timestamp: new Date(), mode };
+        if (contents) entry.contents = new Uint8Array(contents);
+        store.put(entry, "/zeno/" + name);
+      }
+      transaction.oncomplete = () => resolve();
+      transaction.onerror = () => reject(transaction.error);
+    };
+  });
+}
+
+// In the page: the records stored for the program's folder, as plantRecords takes them.
+function storedRecords() {
+  return new Promise((resolve, reject) => {
+    const open = indexedDB.open("/zeno");
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      const records = {};
+      const walk = open.result.transaction("FILE_DATA").objectStore("FILE_DATA").openCursor();
+      walk.onerror = () => reject(walk.error);
+      walk.onsuccess = () => {
+        const cursor = walk.result;
+        if (!cursor) return resolve(records);
+        const { mode, contents } = cursor.value;
+        records[String(cursor.key).replace("/zeno/", "")] = contents
+          ? { mode, contents: Array.from(new Uint8Array(contents.buffer, contents.byteOffset, contents.byteLength)) }
+          : { mode };
+        cursor.continue();
+      };
+    };
+  });
+}
+
+// Records that would stop every save, stored before the page loads or while
+// it plays; what the page keeps of the saved game then, and what it says.
+const BLOCKING_RECORDS = [
+  {
+    name: "folder_as_saved_game",
+    atLoad: { "Zenos.sav": { mode: FOLDER_MODE }, "Zenos.sav/inner": { mode: FILE_MODE, contents: [1, 2, 3] } },
+    kept: null,
+    said: ["Zenos.sav in the browser's storage was a folder: removed"],
+  },
+  {
+    name: "link_as_saved_game_folder_as_new_save",
+    atLoad: { "Zenos.sav": { mode: LINK_MODE }, "Zenos.sav.tmp": { mode: FOLDER_MODE } },
+    kept: null,
+    said: [
+      "Zenos.sav in the browser's storage was not a file: removed",
+      "Zenos.sav.tmp in the browser's storage was a folder: removed",
+    ],
+  },
+  {
+    name: "saved_game_without_contents",
+    atLoad: { "Zenos.sav": { mode: FILE_MODE } },
+    kept: [],
+    said: ["Zenos.sav in the browser's storage was a file without its contents: kept as an empty file"],
+  },
+  {
+    name: "folder_found_while_playing",
+    whilePlaying: { "Zenos.sav.tmp": { mode: FOLDER_MODE } },
+    kept: null,
+    said: ["Zenos.sav.tmp in the browser's storage was a folder: removed"],
+  },
+];
+
 const browser = await puppeteer.launch({
   executablePath: CHROMIUM,
   headless: true,
@@ -212,6 +331,7 @@ try {
   const page = await browser.newPage();
   page.on("pageerror", (error) => console.log(`page error: ${error.message}`));
   await page.evaluateOnNewDocument(stillClock, PAGE_CLOCK);
+  await page.evaluateOnNewDocument(stallableTimers);
   const url = pathToFileURL(path.resolve(pagePath)).href;
   await page.goto(url);
 
@@ -224,12 +344,19 @@ try {
   await expectScreen(page, "set_up", "x");
   const save = "xYN3S";
   await type(page, save.slice(1));
-  const stored = await page.evaluate(() => ({ count: Zeno.storeCount, error: Zeno.storageError }));
+  await blocked(page);
+  const stored = await page.evaluate(() => ({
+    count: Zeno.storeCount, error: Zeno.storageError || Zeno.storeError,
+  }));
   check("save stored", stored.count > 0 && !stored.error, JSON.stringify(stored));
 
   const launch = save + "kNDDL1k{RIGHT}{ENTER}1{ENTER}0{ENTER} k";
-  const toneStart = await page.evaluate(() => Zeno.toneLog.length);
+  const toneStart = await page.evaluate((stall) => {
+    globalThis.timerStall = stall;
+    return Zeno.toneLog.length;
+  }, TIMER_STALL);
   await type(page, launch.slice(save.length));
+  await page.evaluate(() => (globalThis.timerStall = null));
   await expectScreen(page, "launched", launch);
 
   const pageTones = await page.evaluate((from) => Zeno.toneLog.slice(from), toneStart);
@@ -238,14 +365,17 @@ try {
   const runnerTones = fs.readFileSync(logFile, "utf8").trim().split("\n")
     .map((line) => line.split(" ").map(Number));
   const runnerSweep = sweepOf(runnerTones);
-  const onClock = compareSweeps(sweepOf(pageTones.map(([us, hz]) => [us / 1000, hz])), runnerSweep);
+  const pageSweep = sweepOf(pageTones.map(([us, hz, at, late]) => [us / 1000, hz, at * 1000, late]));
+  // However late the page's timers woke, the program's clock moved on by its waits.
+  const onClock = compareSweeps(pageSweep, runnerSweep);
   check("launch sweep on the program's clock", onClock === null, onClock);
-  // Scheduled on the audio timeline at the same spacing (the first key started the audio).
+  // Scheduled on the audio timeline (the first key started the audio).
   const unscheduled = pageTones.filter(([, , at]) => at === null).length;
-  const onAudio = unscheduled
-    ? `${unscheduled} changes not scheduled`
-    : compareSweeps(sweepOf(pageTones.map(([, hz, at]) => [at * 1000, hz])), runnerSweep);
-  check("launch sweep on the audio timeline", onAudio === null, onAudio);
+  const late = pageSweep.filter(([, , , isLate]) => isLate).length;
+  check("timers stalled in the launch sweep", late > 0, "no change of the sweep was late");
+  const onAudio = unscheduled ? `${unscheduled} changes not scheduled` : checkAudioLead(pageSweep);
+  check(`launch sweep on the audio timeline (${late} of ${pageSweep.length} changes late)`,
+    onAudio === null, onAudio);
   const audioState = await page.evaluate(() => Zeno.audioState());
   check("audio running", audioState === "running", audioState);
 
@@ -282,6 +412,35 @@ try {
   await page.reload();
   await type(page, "xNY");
   await expectScreen(page, "damaged", "xNY");
+
+  // Each record that would stop the saves is cleared as the page loads, or
+  // as it stores a save; the page says so, restores what it keeps as the
+  // runner restores the same file, and the next save lands in the storage.
+  for (const { name, atLoad = {}, whilePlaying, kept, said } of BLOCKING_RECORDS) {
+    await page.evaluate(plantRecords, atLoad);
+    await page.reload();
+    await type(page, "xNY");
+    const folder = path.join(work, name);
+    fs.mkdirSync(folder);
+    if (kept) fs.writeFileSync(path.join(folder, "Zenos.sav"), Buffer.from(kept));
+    await expectScreen(page, name, "xNY");
+    if (whilePlaying) await page.evaluate(plantRecords, whilePlaying);
+    // A key clears the refused restore; then a new game for three, saved.
+    const saveAfter = "kNN3S";
+    await type(page, saveAfter);
+    await blocked(page);
+    runRunner(folder, "xNY" + saveAfter);
+    const saved = Array.from(fs.readFileSync(path.join(folder, "Zenos.sav")));
+    const records = await page.evaluate(storedRecords);
+    check(`${name}: the save stored`,
+      JSON.stringify(records) === JSON.stringify({ "Zenos.sav": { mode: FILE_MODE, contents: saved } }),
+      Object.entries(records).map(([key, { mode, contents }]) =>
+        `${key} mode ${mode.toString(8)}, ${contents ? contents.length : "no"} bytes`).join("; "));
+    const shown = await page.evaluate(() => document.getElementById("console").textContent);
+    const lines = shown.split("\n").filter(Boolean);
+    check(`${name}: the page says so`,
+      lines.length === said.length && lines.every((line, i) => line.startsWith(said[i])), JSON.stringify(lines));
+  }
 
   // A key pressed as soon as the page has loaded, while the intro still takes
   // the machine's timing, is kept for the intro.
