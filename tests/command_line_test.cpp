@@ -157,7 +157,8 @@ TEST(RunnerCommandLine, HelpVersionAndRefusals) {
       {{"--s", "x"}, "unknown option --s"},  // --screenshot, --speaker-log, --state-out
       {{"x"}, "unexpected argument x"},
       {{"--clock", "24:00:00.00"}, "bad --clock 24:00:00.00 (want HH:MM:SS.cc)"},
-      {{"--keys-file", "/no/such/file"}, "cannot read key file /no/such/file"},
+      {{"--keys-file", "/no/such/file"},
+       "cannot read key file /no/such/file: No such file or directory"},
       {{"--version=2"}, "--version takes no value"},
   };
   for (const auto& [args, message] : refused) {
