@@ -15,8 +15,8 @@ namespace zeno {
 
 namespace {
 
-// Links followed before a chain counts as a loop: the most the kernel follows
-// in one path name.
+// Links followed before a chain counts as a loop: the most the system follows
+// when it opens a name, so that the save takes the chains the restore takes.
 constexpr int kMaxLinks = 40;
 
 #ifdef __EMSCRIPTEN__
@@ -143,17 +143,13 @@ int LinkTarget(const std::string& path, std::string& target) {
   }
 }
 
-std::string TemporaryNameFor(const std::string& target) {
-  return target + ".tmp";
-}
-
 int ReplaceFile(const std::string& path, std::string_view bytes) {
   std::string target;
   bool exists = false;
   mode_t mode = 0644;
   if (int error = LinkTarget(path, target); error != 0) return error;
   if (int error = CheckReplaceable(target, exists, mode); error != 0) return error;
-  const std::string temp = TemporaryNameFor(target);
+  const std::string temp = target + ".tmp";
   int error = WriteTemporary(temp, bytes, exists, mode);
   if (error == 0 && std::rename(temp.c_str(), target.c_str()) != 0) error = errno;
   if (error != 0) {

@@ -30,11 +30,8 @@ bool WriteAll(int fd, std::string_view bytes);
 // of symbolic links, which need not exist yet. Gives 0 or an error number.
 int LinkTarget(const std::string& path, std::string& target);
 
-// The name a replacement is written under before it takes the file's place.
-std::string TemporaryNameFor(const std::string& target);
-
 // Makes `bytes` the whole contents of `path` (of the file at the end of its
-// links): written to TemporaryNameFor(target) beside it (whatever lies there
+// links): written beside it under its name and ".tmp" (whatever lies there
 // is removed, never written through), flushed to disk, then renamed over it.
 // The new file keeps the old one's permission bits. An existing file that is
 // not regular, or that a plain write would be refused, is left alone. Gives 0

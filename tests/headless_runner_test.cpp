@@ -24,8 +24,6 @@ namespace {
 using testing::RunGame;
 
 const std::string kQuit = "xNN2XY";
-// Seconds after which a run counts as hung.
-constexpr unsigned kHangLimit = 60;
 
 TEST(HeadlessRunner, AnOutputThatCannotBeWrittenIsNamedAndFailsTheRun) {
   // Root writes through permission bits; there a file of the kernel's
@@ -53,7 +51,7 @@ TEST(HeadlessRunner, AnOutputThatCannotBeWrittenIsNamedAndFailsTheRun) {
                               std::filesystem::create_directory(dir / "folder");
                               ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0644), 0);
                             },
-                        .timeLimitSeconds = kHangLimit});
+                        .timeLimitSeconds = testing::kHangSeconds});
     EXPECT_EQ(run.exitStatus, 1);
     EXPECT_NE(run.errors.find("cannot write --trace " + c.target + ": "), std::string::npos)
         << run.errors;
@@ -160,7 +158,7 @@ TEST(HeadlessRunner, KeyFilesAreReadUpToTheirBound) {
                               ASSERT_EQ(::mkfifo((dir / "keys").c_str(), 0644), 0);
                               feeder = FeedFifo(dir / "keys", c.fed, c.endless ? 0 : 1);
                             },
-                        .timeLimitSeconds = kHangLimit});
+                        .timeLimitSeconds = testing::kHangSeconds});
     if (feeder > 0) {
       ::kill(feeder, SIGKILL);
       ::waitpid(feeder, nullptr, 0);

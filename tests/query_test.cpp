@@ -128,7 +128,7 @@ TEST(Query, PrinterFailureIsShownAndTheGameGoesOn) {
     SCOPED_TRACE(c.report);
     RunRequest plan = RunFrom(GameWithShipInFlight(), std::string("DQRY") + c.report + "kDD");
     plan.prepare = [&](const std::filesystem::path& dir) { c.plant(dir / "Zenos.prn"); };
-    plan.timeLimitSeconds = 60;
+    plan.timeLimitSeconds = kHangSeconds;
     auto run = RunGame(plan);
     EXPECT_EQ(run.exitStatus, 0);
     EXPECT_EQ(run.console, "");

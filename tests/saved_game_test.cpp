@@ -187,7 +187,7 @@ TEST(SavedGame, FifoInPlaceOfTheSavedGameIsRefusedWithoutWaiting) {
                             [](const std::filesystem::path& dir) {
                               ASSERT_EQ(::mkfifo((dir / "Zenos.sav").c_str(), 0644), 0);
                             },
-                        .timeLimitSeconds = 60});
+                        .timeLimitSeconds = testing::kHangSeconds});
     EXPECT_EQ(run.exitStatus, 0);
     ASSERT_GE(run.messages.size(), 2u);
     EXPECT_EQ(Messages(run.messages.end() - 2, run.messages.end()), (Messages{c.message, kMenu}));
@@ -255,6 +255,58 @@ TEST(SavedGame, SaveAndRestoreBothFollowALink) {
                            }});
   EXPECT_TRUE(Bytes(restored.state) == saved);
   EXPECT_EQ(restored.Save().PlayerCount, 2) << "the two-player game saved through the link";
+}
+
+// The save follows a chain of links as far as the system follows one when
+// the restore opens it: a chain both can take is saved through, a longer one
+// or a loop is refused by both and left as it was.
+TEST(SavedGame, ChainsOfLinksAreFollowedAsFarAsTheRestoreFollowsThem) {
+  // Zenos.sav, then links 1 to n - 1, each to the next, the last to game.sav.
+  const auto chain = [](int links) {
+    return [links](const std::filesystem::path& dir) {
+      for (int i = 0; i < links; ++i)
+        std::filesystem::create_symlink(i + 1 < links ? "link" + std::to_string(i + 1) : "game.sav",
+                                        dir / (i == 0 ? "Zenos.sav" : "link" + std::to_string(i)));
+    };
+  };
+  struct Case {
+    const char* what;
+    std::function<void(const std::filesystem::path& dir)> links;
+    std::string keys;  // after a two-player new game: a save, then a restore
+    Messages messages;
+  };
+  const Case cases[] = {
+      {"the longest chain the system opens",
+       chain(40),
+       "SkNRY",
+       {"GAME HAS BEEN SAVED", "QUIT GAME?", kMenu, "RESTORE SAVED GAME?", kMenu}},
+      {"one link more",
+       chain(41),
+       "SkRYk",
+       {"SAVE FAILED: TOO MANY SYMBOLIC LINKS", kMenu, "RESTORE SAVED GAME?",
+        "RESTORE FAILED: TOO MANY SYMBOLIC LINKS", kMenu}},
+      {"loop",
+       [](const std::filesystem::path& dir) {
+         std::filesystem::create_symlink("loop", dir / "Zenos.sav");
+         std::filesystem::create_symlink("Zenos.sav", dir / "loop");
+       },
+       "SkRYk",
+       {"SAVE FAILED: TOO MANY SYMBOLIC LINKS", kMenu, "RESTORE SAVED GAME?",
+        "RESTORE FAILED: TOO MANY SYMBOLIC LINKS", kMenu}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto run = RunGame(
+        {.keys = "xNN2" + c.keys, .prepare = c.links, .timeLimitSeconds = testing::kHangSeconds});
+    ASSERT_GE(run.messages.size(), c.messages.size());
+    EXPECT_EQ(Messages(run.messages.end() - c.messages.size(), run.messages.end()), c.messages);
+    EXPECT_TRUE(std::filesystem::is_symlink(run.dir / "Zenos.sav"));
+    const bool saved = c.messages.front() == "GAME HAS BEEN SAVED";
+    EXPECT_EQ(std::filesystem::exists(run.dir / "game.sav"), saved);
+    if (saved) {
+      EXPECT_TRUE(run.File("game.sav") == Bytes(run.state));
+    }
+  }
 }
 
 // A saved game the player may not write is kept, as a plain write would be

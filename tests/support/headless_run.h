@@ -38,6 +38,9 @@ struct RunUser {
 // there is no such user.
 std::optional<RunUser> UnprivilegedUser();
 
+// Seconds after which a run that should end at once counts as hung.
+constexpr unsigned kHangSeconds = 60;
+
 struct RunRequest {
   std::string keys;
   std::string clock = "00:00:00.00";
