@@ -72,7 +72,8 @@ bool WriteOutputs(const RunnerOptions& options, const HeadlessHost& host) {
   for (const Output& output : outputs) {
     if (output.path.empty()) continue;
     const std::optional<std::string> bytes = output.contents();
-    const int error = bytes ? ReplaceFile(output.path, *bytes) : ENOMEM;
+    // Outputs of a test run: whole whatever the run does, not synced to disk.
+    const int error = bytes ? ReplaceFile(output.path, *bytes, Flush::None) : ENOMEM;
     if (error != 0) {
       std::cerr << "zenosphere-headless: cannot write " << output.flag << " " << output.path << ": "
                 << ErrorText(error) << "\n";

@@ -33,7 +33,7 @@ bool EncodePng(const RgbImage& image, std::string& bytes) {
 
 bool WritePng(const std::string& path, const RgbImage& image) {
   std::string bytes;
-  return EncodePng(image, bytes) && ReplaceFile(path, bytes) == 0;
+  return EncodePng(image, bytes) && ReplaceFile(path, bytes, Flush::None) == 0;
 }
 
 bool ReadPng(const std::string& path, RgbImage& image) {

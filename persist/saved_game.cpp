@@ -65,7 +65,7 @@ void RedrawShip(int player, int slot, const Mothership& saved) {
 bool SaveGame() {
   const SaveRecord record = EncodeSaveRecord(Game);
   const std::string_view bytes(reinterpret_cast<const char*>(record.data()), record.size());
-  if (int error = ReplaceFile(kSaveFileName, bytes); error != 0) {
+  if (int error = ReplaceFile(kSaveFileName, bytes, Flush::ToDisk); error != 0) {
     ReportFailure("SAVE FAILED: " + ErrorWords(error));
     return false;
   }

@@ -55,14 +55,16 @@ int CheckReplaceable(const std::string& target, bool& exists, mode_t& mode) {
   return 0;
 }
 
-// Writes and flushes the new contents under `temp`, made afresh.
-int WriteTemporary(const std::string& temp, std::string_view bytes, bool keepMode, mode_t mode) {
+// Writes the new contents under `temp`, made afresh.
+int WriteTemporary(const std::string& temp, std::string_view bytes, bool keepMode, mode_t mode,
+                   Flush flush) {
   if (::unlink(temp.c_str()) != 0 && errno != ENOENT) return errno;
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
   if (fd < 0) return errno;
   int error = 0;
   // The old file's bits are given in full, whatever the umask takes from a new one.
-  if ((keepMode && ::fchmod(fd, mode) != 0) || !WriteAll(fd, bytes) || ::fsync(fd) != 0)
+  if ((keepMode && ::fchmod(fd, mode) != 0) || !WriteAll(fd, bytes) ||
+      (flush == Flush::ToDisk && ::fsync(fd) != 0))
     error = errno;
   if (::close(fd) != 0 && error == 0) error = errno;
   return error;
@@ -143,20 +145,20 @@ int LinkTarget(const std::string& path, std::string& target) {
   }
 }
 
-int ReplaceFile(const std::string& path, std::string_view bytes) {
+int ReplaceFile(const std::string& path, std::string_view bytes, Flush flush) {
   std::string target;
   bool exists = false;
   mode_t mode = 0644;
   if (int error = LinkTarget(path, target); error != 0) return error;
   if (int error = CheckReplaceable(target, exists, mode); error != 0) return error;
   const std::string temp = target + ".tmp";
-  int error = WriteTemporary(temp, bytes, exists, mode);
+  int error = WriteTemporary(temp, bytes, exists, mode, flush);
   if (error == 0 && std::rename(temp.c_str(), target.c_str()) != 0) error = errno;
   if (error != 0) {
     ::unlink(temp.c_str());
     return error;
   }
-  return SyncFolder(FolderOf(target));
+  return flush == Flush::ToDisk ? SyncFolder(FolderOf(target)) : 0;
 }
 
 }  // namespace zeno

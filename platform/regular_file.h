@@ -30,13 +30,20 @@ bool WriteAll(int fd, std::string_view bytes);
 // of symbolic links, which need not exist yet. Gives 0 or an error number.
 int LinkTarget(const std::string& path, std::string& target);
 
+// How far a replacement is made lasting before it counts as done.
+enum class Flush {
+  ToDisk,  // the file and its folder synced: the new contents outlive a crash of the system
+  None,    // left to the system: enough for files only a failure of the program must spare
+};
+
 // Makes `bytes` the whole contents of `path` (of the file at the end of its
 // links): written beside it under its name and ".tmp" (whatever lies there
-// is removed, never written through), flushed to disk, then renamed over it.
+// is removed, never written through), flushed as `flush` says, then renamed
+// over it.
 // The new file keeps the old one's permission bits. An existing file that is
 // not regular, or that a plain write would be refused, is left alone. Gives 0
 // or the error (an error number, or kNotRegularFile); on a failure the
 // temporary is gone and any old file is whole.
-int ReplaceFile(const std::string& path, std::string_view bytes);
+int ReplaceFile(const std::string& path, std::string_view bytes, Flush flush);
 
 }  // namespace zeno
