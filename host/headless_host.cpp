@@ -1,6 +1,8 @@
 #include "host/headless_host.h"
 
-#include <cerrno>
+#include <cstdio>
+
+#include "host/printer_file.h"
 
 namespace zeno {
 
@@ -10,10 +12,6 @@ constexpr uint64_t kMicrosecondsPerDay = 24ull * 3600 * 1000000;
 
 HeadlessHost::HeadlessHost(std::vector<ScriptedKey> keys, uint32_t clockHundredths)
     : keys_(std::move(keys)), clockStart_(static_cast<uint64_t>(clockHundredths) * 10000) {}
-
-HeadlessHost::~HeadlessHost() {
-  if (printer_ != nullptr) std::fclose(printer_);
-}
 
 uint64_t HeadlessHost::NextKeyTime() {
   if (next_ >= keys_.size()) throw ProgramExit{0};
@@ -58,20 +56,7 @@ TimeOfDay HeadlessHost::Now() {
 }
 
 bool HeadlessHost::PrinterWrite(std::string_view bytes, int& error) {
-  if (printer_ == nullptr) {
-    printer_ = std::fopen("Zenos.prn", "ab");
-    if (printer_ == nullptr) {
-      error = errno;
-      return false;
-    }
-  }
-  // Flushed at once, so the file is complete whenever a run ends.
-  if (std::fwrite(bytes.data(), 1, bytes.size(), printer_) != bytes.size() ||
-      std::fflush(printer_) != 0) {
-    error = errno != 0 ? errno : EIO;
-    return false;
-  }
-  return true;
+  return AppendToPrinterFile(bytes, error);
 }
 
 void HeadlessHost::ConsoleLine(std::string_view line) {

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -30,7 +29,6 @@ class HeadlessHost : public Host {
  public:
   // clockHundredths: the time of day at start, in hundredths since midnight.
   explicit HeadlessHost(std::vector<ScriptedKey> keys = {}, uint32_t clockHundredths = 0);
-  ~HeadlessHost() override;
 
   std::optional<std::string> OpenDisplay() override { return std::nullopt; }
   void CloseDisplay() override {}
@@ -75,7 +73,6 @@ class HeadlessHost : public Host {
   std::vector<SpeakerEvent> speaker_;
   std::vector<TraceEvent> trace_;
   std::vector<std::string> console_;
-  std::FILE* printer_ = nullptr;
 };
 
 // Milliseconds as the runner's logs write them: whole ones plainly, others with

@@ -2,11 +2,9 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <fstream>
 #include <functional>
 #include <iostream>
-#include <sstream>
+#include <optional>
 #include <string_view>
 
 #include "core/game_state.h"
@@ -14,28 +12,14 @@
 #include "game/program.h"
 #include "host/headless_host.h"
 #include "host/png_writer.h"
+#include "platform/error_words.h"
+#include "platform/regular_file.h"
 #include "platform/screen.h"
 #include "ui/render.h"
 
 namespace zeno {
 
 namespace {
-
-// errno after a failed call, which a library may have left at 0.
-int ErrorNumber() {
-  return errno != 0 ? errno : EIO;
-}
-
-// Writes the whole text and closes the file, which is when a full disk shows;
-// gives the error number of a failure, or 0.
-int WriteText(const std::string& path, const std::string& text) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (file == nullptr) return errno;
-  int error = 0;
-  if (std::fwrite(text.data(), 1, text.size(), file) != text.size()) error = ErrorNumber();
-  if (std::fclose(file) != 0 && error == 0) error = ErrorNumber();
-  return error;
-}
 
 std::string SpeakerLogText(const HeadlessHost& host) {
   std::string text;
@@ -58,37 +42,41 @@ std::string TraceText(const HeadlessHost& host) {
   return text;
 }
 
-// Writes every output asked for; each one that cannot be written is named on
+// Writes every output asked for, each through a temporary that replaces the
+// file only once it is whole; each one that cannot be written is named on
 // stderr with the reason. Gives false if any failed.
 bool WriteOutputs(const RunnerOptions& options, const HeadlessHost& host) {
   struct Output {
     const char* flag;
     const std::string& path;
-    std::function<int()> write;
+    std::function<std::optional<std::string>()> contents;  // nothing if they cannot be made
   };
   const Output outputs[] = {
       {"--screenshot", options.screenshot,
-       [&] {
+       [&]() -> std::optional<std::string> {
          RgbImage image;
          RenderScreen(TheScreen(), image);
-         errno = 0;
-         return WritePng(options.screenshot, image) ? 0 : ErrorNumber();
+         std::string png;
+         if (!EncodePng(image, png)) return std::nullopt;
+         return png;
        }},
-      {"--speaker-log", options.speakerLog,
-       [&] { return WriteText(options.speakerLog, SpeakerLogText(host)); }},
-      {"--trace", options.trace, [&] { return WriteText(options.trace, TraceText(host)); }},
+      {"--speaker-log", options.speakerLog, [&] { return SpeakerLogText(host); }},
+      {"--trace", options.trace, [&] { return TraceText(host); }},
       {"--state-out", options.stateOut,
        [&] {
          const SaveRecord record = EncodeSaveRecord(Game);
-         return WriteText(options.stateOut, std::string(record.begin(), record.end()));
+         return std::string(record.begin(), record.end());
        }},
   };
   bool ok = true;
   for (const Output& output : outputs) {
     if (output.path.empty()) continue;
-    if (const int error = output.write(); error != 0) {
+    const std::optional<std::string> bytes = output.contents();
+    // Outputs of a test run: whole whatever the run does, not synced to disk.
+    const int error = bytes ? ReplaceFile(output.path, *bytes, Flush::None) : ENOMEM;
+    if (error != 0) {
       std::cerr << "zenosphere-headless: cannot write " << output.flag << " " << output.path << ": "
-                << std::strerror(error) << "\n";
+                << ErrorText(error) << "\n";
       ok = false;
     }
   }

@@ -4,9 +4,11 @@
 
 #include <vector>
 
+#include "platform/regular_file.h"
+
 namespace zeno {
 
-bool WritePng(const std::string& path, const RgbImage& image) {
+bool EncodePng(const RgbImage& image, std::string& bytes) {
   std::vector<uint8_t> rgb;
   rgb.reserve(image.pixels.size() * 3);
   for (const uint32_t pixel : image.pixels) {
@@ -19,9 +21,19 @@ bool WritePng(const std::string& path, const RgbImage& image) {
   png.width = static_cast<png_uint_32>(image.width);
   png.height = static_cast<png_uint_32>(image.height);
   png.format = PNG_FORMAT_RGB;
-  const bool ok = png_image_write_to_file(&png, path.c_str(), 0, rgb.data(), 0, nullptr) != 0;
+  // Room for the largest PNG an image of this size makes, trimmed after.
+  png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(png);
+  bytes.resize(size);
+  const bool ok =
+      png_image_write_to_memory(&png, bytes.data(), &size, 0, rgb.data(), 0, nullptr) != 0;
   png_image_free(&png);
+  bytes.resize(ok ? size : 0);
   return ok;
+}
+
+bool WritePng(const std::string& path, const RgbImage& image) {
+  std::string bytes;
+  return EncodePng(image, bytes) && ReplaceFile(path, bytes, Flush::None) == 0;
 }
 
 bool ReadPng(const std::string& path, RgbImage& image) {

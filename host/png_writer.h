@@ -8,7 +8,10 @@
 
 namespace zeno {
 
-// False if the file cannot be written.
+// The PNG file's bytes; false if libpng cannot make them.
+bool EncodePng(const RgbImage& image, std::string& bytes);
+// Writes the file through a temporary, so that a failure leaves any file at
+// `path` as it was. False if it cannot be written.
 bool WritePng(const std::string& path, const RgbImage& image);
 // Reads a PNG as 8-bit RGB; false if it cannot.
 bool ReadPng(const std::string& path, RgbImage& image);

@@ -1,12 +1,16 @@
 #include "host/runner_options.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <array>
+#include <cerrno>
 #include <charconv>
-#include <fstream>
-#include <sstream>
 
 #include "host/command_line.h"
 #include "host/computer_option.h"
+#include "platform/error_words.h"
+#include "platform/regular_file.h"
 
 namespace zeno {
 
@@ -63,13 +67,16 @@ constexpr std::array<OptionDefinition, 11> kOptions{{
     {"version", false},
 }};
 
-bool ReadWholeFile(const std::string& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  out = buffer.str();
-  return true;
+// Reads a key file: a regular file, or a pipe or a terminal read to its end,
+// which is waited for like any reader would. Gives a message if it cannot.
+std::string ReadKeyFile(const std::string& path, std::string& out) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
+  int error = fd < 0 ? errno : ReadAtMost(fd, kMaxKeyFileBytes + 1, out);
+  if (fd >= 0) ::close(fd);
+  if (error != 0) return "cannot read key file " + path + ": " + ErrorText(error);
+  if (out.size() > kMaxKeyFileBytes)
+    return "key file " + path + " holds more than " + std::to_string(kMaxKeyFileBytes) + " bytes";
+  return "";
 }
 
 // The key script comes in two parts: the files', then the texts'.
@@ -86,7 +93,7 @@ std::string Apply(const OptionUse& use, RunnerOptions& options, KeyParts& keys) 
       break;
     case kKeysFile: {
       std::string contents;
-      if (!ReadWholeFile(value, contents)) return "cannot read key file " + value;
+      if (std::string problem = ReadKeyFile(value, contents); !problem.empty()) return problem;
       keys.files += contents;
       break;
     }

@@ -14,6 +14,11 @@
 
 namespace zeno {
 
+// The most a key file may hold. A script of a whole long game, with a
+// {WAIT n} before every key, stays far below it; the bound stops a source
+// without end (a device, a pipe that never closes) from filling memory.
+constexpr size_t kMaxKeyFileBytes = 16 * 1024 * 1024;
+
 // Reads the arguments after the program's name into `options` (reading the
 // key files). Gives nothing when the run should go ahead; otherwise the exit
 // status to stop with at once: 0 after the help or the version (to `out`; 1 if

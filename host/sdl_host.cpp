@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "host/printer_file.h"
 #include "host/sdl_keys.h"
 #include "host/sdl_picture.h"
 #include "host/sdl_x11_watch.h"
@@ -23,7 +24,6 @@ namespace zeno {
 namespace {
 
 constexpr char kWindowTitle[] = "ZENOSPHERE";
-constexpr char kPrinterFile[] = "Zenos.prn";
 constexpr char kNoDisplay[] = "No available video device";
 
 constexpr uint64_t kUsPerMs = 1000;
@@ -660,24 +660,8 @@ TimeOfDay SdlHost::Now() {
 
 // Printer and console -------------------------------------------------------
 
-// The printer is a file in the current directory, made on the first write.
 bool SdlHost::PrinterWrite(std::string_view bytes, int& error) {
-  if (bytes.empty()) return true;
-  errno = 0;
-  std::FILE* file = std::fopen(kPrinterFile, "ab");
-  if (file == nullptr) {
-    error = errno != 0 ? errno : EIO;
-    return false;
-  }
-  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-  ok = std::fflush(file) == 0 && ok;
-  int failure = errno;
-  if (std::fclose(file) != 0 && ok) {
-    ok = false;
-    failure = errno;
-  }
-  if (!ok) error = failure != 0 ? failure : EIO;
-  return ok;
+  return AppendToPrinterFile(bytes, error);
 }
 
 void SdlHost::ConsoleLine(std::string_view line) {

@@ -1,24 +1,21 @@
 #include "persist/saved_game.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "core/save_record.h"
 #include "platform/error_words.h"
+#include "platform/regular_file.h"
 #include "ui/display.h"
 
 namespace zeno {
 
 namespace {
-
-constexpr const char* kSaveTempName = "Zenos.sav.tmp";
-// A read that ends before the whole record: no system error of its own.
-constexpr int kFileTooShort = -1;
 
 void ReportFailure(const std::string& text) {
   ShowMessage(text);
@@ -27,91 +24,22 @@ void ReportFailure(const std::string& text) {
 
 // Why a restore could not read the file, in words.
 std::string ReadFailureWords(int error) {
-  if (error == kFileTooShort) return "FILE TOO SHORT";
   if (error == ENOENT) return "NO SAVED GAME";
   return ErrorWords(error);
 }
 
-// Writes all of `bytes`; false with errno set on a failure.
-bool WriteAll(int fd, const uint8_t* bytes, size_t size) {
-  size_t done = 0;
-  while (done < size) {
-    const ssize_t n = ::write(fd, bytes + done, size - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    done += static_cast<size_t>(n);
-  }
-  return true;
-}
-
-// The new file gets the permission bits of the file it replaces; a first
-// save gets the usual ones (less the umask).
-struct OldMode {
-  bool known = false;
-  mode_t bits = 0644;
-};
-OldMode ModeOfSaveFile() {
-  struct stat old {};
-  if (::stat(kSaveFileName, &old) != 0 || !S_ISREG(old.st_mode)) return {};
-  return {true, static_cast<mode_t>(old.st_mode & 0777)};
-}
-
-// The rename is made lasting by syncing the directory that holds both names.
-int SyncCurrentDirectory() {
-  const int dir = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir < 0) return 0;  // a directory we may not read: the rename stands unsynced
-  int error = 0;
-  if (::fsync(dir) != 0 && errno != EINVAL) error = errno;  // EINVAL: cannot be synced
-  ::close(dir);
-  return error;
-}
-
-// Writes the whole record beside the saved game, flushes it to disk, then
-// renames it over the old file: a failure at any step leaves the old file whole.
-// The temporary name is made afresh: a file or link left there (by a save
-// that was cut off, or by anyone else) is removed, never written through.
-int WriteSaveFile(const SaveRecord& record) {
-  if (::unlink(kSaveTempName) != 0 && errno != ENOENT) return errno;
-  const OldMode mode = ModeOfSaveFile();
-  const int fd =
-      ::open(kSaveTempName, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode.bits);
-  if (fd < 0) return errno;
-  int error = 0;
-  if ((mode.known && ::fchmod(fd, mode.bits) != 0) || !WriteAll(fd, record.data(), record.size()) ||
-      ::fsync(fd) != 0)
-    error = errno;
-  if (::close(fd) != 0 && error == 0) error = errno;
-  if (error == 0 && std::rename(kSaveTempName, kSaveFileName) != 0) error = errno;
-  if (error != 0) {
-    ::unlink(kSaveTempName);
-    return error;
-  }
-  return SyncCurrentDirectory();
-}
-
 // Reads the first 2480 bytes; a shorter file gives kFileTooShort.
 int ReadSaveFile(SaveRecord& record) {
-  int fd = ::open(kSaveFileName, O_RDONLY);
-  if (fd < 0) return errno;
-  size_t done = 0;
   int error = 0;
-  while (done < record.size()) {
-    ssize_t n = ::read(fd, record.data() + done, record.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      error = errno;
-      break;
-    }
-    if (n == 0) {
-      error = kFileTooShort;
-      break;
-    }
-    done += static_cast<size_t>(n);
-  }
+  const int fd = OpenRegularFile(kSaveFileName, O_RDONLY, error);
+  if (fd < 0) return error;
+  std::string bytes;
+  error = ReadAtMost(fd, record.size(), bytes);
   ::close(fd);
-  return error;
+  if (error != 0) return error;
+  if (bytes.size() < record.size()) return kFileTooShort;
+  std::copy(bytes.begin(), bytes.end(), record.begin());
+  return 0;
 }
 
 // The panel shows each restored ship: the refuel mark of a ship that has just
@@ -135,7 +63,9 @@ void RedrawShip(int player, int slot, const Mothership& saved) {
 }  // namespace
 
 bool SaveGame() {
-  if (int error = WriteSaveFile(EncodeSaveRecord(Game)); error != 0) {
+  const SaveRecord record = EncodeSaveRecord(Game);
+  const std::string_view bytes(reinterpret_cast<const char*>(record.data()), record.size());
+  if (int error = ReplaceFile(kSaveFileName, bytes, Flush::ToDisk); error != 0) {
     ReportFailure("SAVE FAILED: " + ErrorWords(error));
     return false;
   }

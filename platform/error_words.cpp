@@ -36,6 +36,8 @@ constexpr Reason kReasons[] = {
     {ENOMEM, "OUT OF MEMORY"},
     {ESTALE, "STALE FILE HANDLE"},
     {EIO, "I/O ERROR"},
+    {kFileTooShort, "FILE TOO SHORT"},
+    {kNotRegularFile, "NOT A REGULAR FILE"},
 };
 
 std::string UpperCased(std::string_view text) {
@@ -47,10 +49,10 @@ std::string UpperCased(std::string_view text) {
 
 // strerror_r gives the text on glibc (the GNU form) and fills the buffer
 // elsewhere, as in the browser's C library (the POSIX form).
-[[maybe_unused]] const char* ErrorText(const char* result, const char* /*buffer*/) {
+[[maybe_unused]] const char* SystemText(const char* result, const char* /*buffer*/) {
   return result;
 }
-[[maybe_unused]] const char* ErrorText(int result, const char* buffer) {
+[[maybe_unused]] const char* SystemText(int result, const char* buffer) {
   return result == 0 ? buffer : nullptr;
 }
 
@@ -61,11 +63,19 @@ std::string ErrorWords(int error) {
     if (reason.error == error) return std::string(reason.words);
   // The program sets no locale, so the system's texts are the English ones.
   char buffer[128] = {};
-  const char* text = ErrorText(strerror_r(error, buffer, sizeof buffer), buffer);
+  const char* text = SystemText(strerror_r(error, buffer, sizeof buffer), buffer);
   const std::string_view words = text != nullptr ? text : "";
   if (!words.empty() && words.size() <= kMaxErrorWords && !words.starts_with("Unknown error"))
     return UpperCased(words);
   return "ERROR " + std::to_string(error);
+}
+
+std::string ErrorText(int error) {
+  if (error >= 0) return std::strerror(error);
+  std::string text = ErrorWords(error);
+  for (size_t i = 1; i < text.size(); ++i)
+    if (text[i] >= 'A' && text[i] <= 'Z') text[i] = static_cast<char>(text[i] - 'A' + 'a');
+  return text;
 }
 
 }  // namespace zeno

@@ -24,6 +24,9 @@ TEST(ErrorWords, NamesTheReasonsAFileMeets) {
       {ENOENT, "FILE NOT FOUND"},
       {EIO, "I/O ERROR"},
       {EEXIST, "FILE ALREADY EXISTS"},
+      // Failures that are no system error.
+      {kFileTooShort, "FILE TOO SHORT"},
+      {kNotRegularFile, "NOT A REGULAR FILE"},
       // Without words of its own: the system's text, upper-cased.
       {EPIPE, "BROKEN PIPE"},
       // Not an error the system knows.
@@ -38,7 +41,8 @@ TEST(ErrorWords, EveryMessageFitsTheMessageLineInCapitals) {
   SetTextStyle(TextFont::Small, 0);
   SetTextRatio(1, 1, 4, 3);
   constexpr int kLineWidth = 630 - 7 + 1;
-  for (int error = 1; error < 200; ++error) {
+  for (int error = kNotRegularFile; error < 200; ++error) {
+    if (error == 0) continue;
     const std::string words = ErrorWords(error);
     EXPECT_LE(words.size(), kMaxErrorWords) << words;
     EXPECT_EQ(words.find_first_of("abcdefghijklmnopqrstuvwxyz"), std::string::npos) << words;
@@ -46,6 +50,12 @@ TEST(ErrorWords, EveryMessageFitsTheMessageLineInCapitals) {
       EXPECT_LE(TextWidth(prefix + words), kLineWidth) << prefix << words;
   }
   SetTextRatio(1, 1, 1, 1);
+}
+
+TEST(ErrorWords, TheErrorStreamGetsTheSystemsText) {
+  EXPECT_EQ(ErrorText(ENOSPC), "No space left on device");
+  EXPECT_EQ(ErrorText(kNotRegularFile), "Not a regular file");
+  EXPECT_EQ(ErrorText(kFileTooShort), "File too short");
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 // browsing, the ship-destination query, the printer check and how a "D"
 // typed anywhere in it comes back to the calling phase.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "support/game_fixture.h"
 
@@ -112,16 +114,27 @@ TEST(Query, ReportsGoToThePrinter) {
 }
 
 TEST(Query, PrinterFailureIsShownAndTheGameGoesOn) {
-  for (const std::string report : {"P", "F"}) {
-    SCOPED_TRACE(report);
-    RunRequest plan = RunFrom(GameWithShipInFlight(), "DQRY" + report + "kDD");
-    plan.directories = {"Zenos.prn"};  // the printer file cannot be made
+  // What stands where the printer file should go: the file cannot be made
+  // (a directory), or is no file to print into and must not be waited on (a FIFO).
+  struct Case {
+    const char* report;
+    std::function<void(const std::filesystem::path& printer)> plant;
+  };
+  const Case cases[] = {
+      {"P", [](const auto& printer) { std::filesystem::create_directory(printer); }},
+      {"F", [](const auto& printer) { ASSERT_EQ(::mkfifo(printer.c_str(), 0644), 0); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.report);
+    RunRequest plan = RunFrom(GameWithShipInFlight(), std::string("DQRY") + c.report + "kDD");
+    plan.prepare = [&](const std::filesystem::path& dir) { c.plant(dir / "Zenos.prn"); };
+    plan.timeLimitSeconds = kHangSeconds;
     auto run = RunGame(plan);
     EXPECT_EQ(run.exitStatus, 0);
     EXPECT_EQ(run.console, "");
     EXPECT_EQ(From(run.messages, 3),
-              (Messages{kPrinterCheck, kReportChoice, "PRINTER ERROR: IS A DIRECTORY", kQueryMenu,
-                        kProductionMenu, kLaunchMenu}));
+              (Messages{kPrinterCheck, kReportChoice, "PRINTER ERROR: NOT A REGULAR FILE",
+                        kQueryMenu, kProductionMenu, kLaunchMenu}));
     EXPECT_EQ(run.Save().TurnNumber, 7);
   }
 }

@@ -1,6 +1,8 @@
 // The saved game: round trips through the file, and every failure answered on
 // the message line with the game in memory and any earlier file kept.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -93,6 +95,8 @@ TEST(SavedGame, SaveKeepsTheOldFilesPermissions) {
                      perms::owner_read | perms::owner_write | perms::group_read |
                          perms::group_write | perms::others_read | perms::others_write}) {
     SCOPED_TRACE(static_cast<int>(mode));
+    // Only root may write a read-only file (SaveKeepsAFileThePlayerMayNotWrite).
+    if ((mode & perms::owner_write) == perms::none && ::geteuid() != 0) continue;
     auto run =
         RunGame({.keys = "xNN2SkN", .files = {{"Zenos.sav", old}}, .prepare = [&](const auto& dir) {
                    std::filesystem::permissions(dir / "Zenos.sav", mode);
@@ -146,13 +150,13 @@ TEST(SavedGame, FileErrorsKeepTheGameAndTheOldFile) {
        "RY",
        "RESTORE FAILED: FILE TOO SHORT"},
       {"empty file", {{"Zenos.sav", ""}}, {}, "RY", "RESTORE FAILED: FILE TOO SHORT"},
-      {"directory to restore", {}, {"Zenos.sav"}, "RY", "RESTORE FAILED: IS A DIRECTORY"},
+      {"directory to restore", {}, {"Zenos.sav"}, "RY", "RESTORE FAILED: NOT A REGULAR FILE"},
       {"temporary file blocked",
        {{"Zenos.sav", saved}},
        {"Zenos.sav.tmp"},
        "S",
        "SAVE FAILED: IS A DIRECTORY"},
-      {"saved game is a directory", {}, {"Zenos.sav"}, "S", "SAVE FAILED: IS A DIRECTORY"},
+      {"saved game is a directory", {}, {"Zenos.sav"}, "S", "SAVE FAILED: NOT A REGULAR FILE"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -167,6 +171,166 @@ TEST(SavedGame, FileErrorsKeepTheGameAndTheOldFile) {
     EXPECT_EQ(after.PlayerCount, before.PlayerCount);
     for (const auto& [name, contents] : c.files) EXPECT_TRUE(run.File(name) == contents) << name;
   }
+}
+
+// A FIFO in place of the saved game is refused at once, by the save and by
+// the restore, and stays a FIFO.
+TEST(SavedGame, FifoInPlaceOfTheSavedGameIsRefusedWithoutWaiting) {
+  struct Case {
+    const char* keys;  // after a two-player new game, in its menu
+    const char* message;
+  };
+  for (const Case& c : {Case{"RY", "RESTORE FAILED: NOT A REGULAR FILE"},
+                        Case{"S", "SAVE FAILED: NOT A REGULAR FILE"}}) {
+    SCOPED_TRACE(c.keys);
+    auto run = RunGame({.keys = std::string("xNN2") + c.keys + "k",
+                        .prepare =
+                            [](const std::filesystem::path& dir) {
+                              ASSERT_EQ(::mkfifo((dir / "Zenos.sav").c_str(), 0644), 0);
+                            },
+                        .timeLimitSeconds = testing::kHangSeconds});
+    EXPECT_EQ(run.exitStatus, 0);
+    ASSERT_GE(run.messages.size(), 2u);
+    EXPECT_EQ(Messages(run.messages.end() - 2, run.messages.end()), (Messages{c.message, kMenu}));
+    EXPECT_TRUE(std::filesystem::is_fifo(run.dir / "Zenos.sav"));
+  }
+}
+
+// A saved game that is a link stays one: the save replaces the file at its
+// end (making it when it is missing), and the restore reads that file.
+TEST(SavedGame, SaveAndRestoreBothFollowALink) {
+  const std::filesystem::path elsewhere = ScratchDir("elsewhere");
+  const std::filesystem::path absolute = elsewhere / "game.sav";
+  const std::string old = SavedThreePlayerGame();
+  struct Case {
+    const char* what;
+    std::function<void(const std::filesystem::path& dir)> link;
+    std::filesystem::path target;  // where the link ends, from the run directory
+  };
+  const Case cases[] = {
+      {"relative link into a folder",
+       [&](const auto& dir) {
+         std::filesystem::create_directory(dir / "games");
+         std::ofstream(dir / "games/mine.sav") << old;
+         std::filesystem::create_symlink("games/mine.sav", dir / "Zenos.sav");
+       },
+       "games/mine.sav"},
+      {"chain of links",
+       [&](const auto& dir) {
+         std::filesystem::create_directory(dir / "games");
+         std::ofstream(dir / "games/mine.sav") << old;
+         std::filesystem::create_symlink("mine.sav", dir / "games/current.sav");
+         std::filesystem::create_symlink("games/current.sav", dir / "Zenos.sav");
+       },
+       "games/mine.sav"},
+      {"dangling link",
+       [&](const auto& dir) {
+         std::filesystem::create_directory(dir / "games");
+         std::filesystem::create_symlink("games/first.sav", dir / "Zenos.sav");
+       },
+       "games/first.sav"},
+      {"link to another folder",
+       [&](const auto& dir) {
+         std::ofstream(absolute) << old;
+         std::filesystem::create_symlink(absolute, dir / "Zenos.sav");
+       },
+       absolute},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto run = RunGame({.keys = "xNN2SkN", .prepare = c.link});
+    EXPECT_EQ(run.messages[run.messages.size() - 3], "GAME HAS BEEN SAVED");
+    EXPECT_TRUE(std::filesystem::is_symlink(run.dir / "Zenos.sav"));
+    const std::filesystem::path target = run.dir / c.target;
+    EXPECT_TRUE(run.File(c.target) == Bytes(run.state)) << "the linked file holds the new game";
+    EXPECT_FALSE(std::filesystem::exists(target.string() + ".tmp"));
+    EXPECT_FALSE(std::filesystem::exists(run.dir / "Zenos.sav.tmp"));
+  }
+  // The restore reads the file at the link's end, as the save left it.
+  const std::string saved = [&] {
+    std::ifstream in(absolute, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }();
+  auto restored = RunGame({.keys = "xNY", .prepare = [&](const auto& dir) {
+                             std::filesystem::create_symlink(absolute, dir / "Zenos.sav");
+                           }});
+  EXPECT_TRUE(Bytes(restored.state) == saved);
+  EXPECT_EQ(restored.Save().PlayerCount, 2) << "the two-player game saved through the link";
+}
+
+// The save follows a chain of links as far as the system follows one when
+// the restore opens it: a chain both can take is saved through, a longer one
+// or a loop is refused by both and left as it was.
+TEST(SavedGame, ChainsOfLinksAreFollowedAsFarAsTheRestoreFollowsThem) {
+  // Zenos.sav, then links 1 to n - 1, each to the next, the last to game.sav.
+  const auto chain = [](int links) {
+    return [links](const std::filesystem::path& dir) {
+      for (int i = 0; i < links; ++i)
+        std::filesystem::create_symlink(i + 1 < links ? "link" + std::to_string(i + 1) : "game.sav",
+                                        dir / (i == 0 ? "Zenos.sav" : "link" + std::to_string(i)));
+    };
+  };
+  struct Case {
+    const char* what;
+    std::function<void(const std::filesystem::path& dir)> links;
+    std::string keys;  // after a two-player new game: a save, then a restore
+    Messages messages;
+  };
+  const Case cases[] = {
+      {"the longest chain the system opens",
+       chain(40),
+       "SkNRY",
+       {"GAME HAS BEEN SAVED", "QUIT GAME?", kMenu, "RESTORE SAVED GAME?", kMenu}},
+      {"one link more",
+       chain(41),
+       "SkRYk",
+       {"SAVE FAILED: TOO MANY SYMBOLIC LINKS", kMenu, "RESTORE SAVED GAME?",
+        "RESTORE FAILED: TOO MANY SYMBOLIC LINKS", kMenu}},
+      {"loop",
+       [](const std::filesystem::path& dir) {
+         std::filesystem::create_symlink("loop", dir / "Zenos.sav");
+         std::filesystem::create_symlink("Zenos.sav", dir / "loop");
+       },
+       "SkRYk",
+       {"SAVE FAILED: TOO MANY SYMBOLIC LINKS", kMenu, "RESTORE SAVED GAME?",
+        "RESTORE FAILED: TOO MANY SYMBOLIC LINKS", kMenu}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto run = RunGame(
+        {.keys = "xNN2" + c.keys, .prepare = c.links, .timeLimitSeconds = testing::kHangSeconds});
+    ASSERT_GE(run.messages.size(), c.messages.size());
+    EXPECT_EQ(Messages(run.messages.end() - c.messages.size(), run.messages.end()), c.messages);
+    EXPECT_TRUE(std::filesystem::is_symlink(run.dir / "Zenos.sav"));
+    const bool saved = c.messages.front() == "GAME HAS BEEN SAVED";
+    EXPECT_EQ(std::filesystem::exists(run.dir / "game.sav"), saved);
+    if (saved) {
+      EXPECT_TRUE(run.File("game.sav") == Bytes(run.state));
+    }
+  }
+}
+
+// A saved game the player may not write is kept, as a plain write would be
+// refused. Checked as a user without root's rights, whom the bits bind.
+TEST(SavedGame, SaveKeepsAFileThePlayerMayNotWrite) {
+  const std::optional<testing::RunUser> user = testing::UnprivilegedUser();
+  if (!user) GTEST_SKIP() << "no user without root's rights to run the game as";
+  const std::string old = SavedThreePlayerGame();
+  auto run = RunGame(
+      {.keys = "xNN2Sk",
+       .files = {{"Zenos.sav", old}},
+       .prepare =
+           [&](const std::filesystem::path& dir) {
+             ASSERT_EQ(::chown((dir / "Zenos.sav").c_str(), user->uid, user->gid), 0);
+             std::filesystem::permissions(dir / "Zenos.sav", std::filesystem::perms::owner_read);
+           },
+       .user = user});
+  ASSERT_EQ(run.exitStatus, 0) << run.errors;
+  EXPECT_EQ(Messages(run.messages.end() - 2, run.messages.end()),
+            (Messages{"SAVE FAILED: PERMISSION DENIED", kMenu}));
+  EXPECT_TRUE(run.File("Zenos.sav") == old);
+  EXPECT_EQ(std::filesystem::status(run.dir / "Zenos.sav").permissions(),
+            std::filesystem::perms::owner_read);
 }
 
 TEST(SavedGame, FailedRestoreOnTheSetUpScreenAsksTheQuestionsAgain) {

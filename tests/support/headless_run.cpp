@@ -1,15 +1,22 @@
 #include "support/headless_run.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <fstream>
 #include <sstream>
 
 namespace zeno::testing {
 
+// Only a regular file is read: a FIFO a test planted would hold the read.
 std::string ReadFile(const std::filesystem::path& path) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return "";
   std::ifstream in(path, std::ios::binary);
   std::ostringstream out;
   out << in.rdbuf();
@@ -48,7 +55,29 @@ class ScratchCleanup : public ::testing::Environment {
 [[maybe_unused]] ::testing::Environment* const kCleanup =
     ::testing::AddGlobalTestEnvironment(new ScratchCleanup);
 
+// In the child, before the runner starts: the request's limits and user.
+void ApplyLimits(const RunRequest& request) {
+  if (request.fileSizeLimit != 0) {
+    const rlimit limit{request.fileSizeLimit, request.fileSizeLimit};
+    ::signal(SIGXFSZ, SIG_IGN);  // the write fails with EFBIG instead
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(127);
+  }
+  if (request.user && request.user->uid != ::geteuid()) {
+    if (::setgroups(0, nullptr) != 0 || ::setgid(request.user->gid) != 0 ||
+        ::setuid(request.user->uid) != 0)
+      ::_exit(127);
+  }
+  if (request.timeLimitSeconds != 0) ::alarm(request.timeLimitSeconds);
+}
+
 }  // namespace
+
+std::optional<RunUser> UnprivilegedUser() {
+  if (::geteuid() != 0) return RunUser{::geteuid(), ::getegid()};
+  const passwd* nobody = ::getpwnam("nobody");
+  if (nobody == nullptr || nobody->pw_uid == 0) return std::nullopt;
+  return RunUser{nobody->pw_uid, nobody->pw_gid};
+}
 
 void ExpectWrittenSaveRestores(const std::filesystem::path& path, const std::string& planted) {
   std::error_code error;
@@ -91,6 +120,13 @@ HeadlessRun RunGame(const RunRequest& request) {
   for (const std::string& name : request.directories)
     std::filesystem::create_directories(run.dir / name);
   if (request.prepare) request.prepare(run.dir);
+  if (request.user) {
+    // The user must reach the directory and may write in it.
+    std::filesystem::permissions(run.dir.parent_path(), std::filesystem::perms::others_exec,
+                                 std::filesystem::perm_options::add);
+    if (::chown(run.dir.c_str(), request.user->uid, request.user->gid) != 0)
+      ADD_FAILURE() << "cannot give " << run.dir << " to the run's user";
+  }
   const std::string plantedSave = ReadFile(run.dir / "Zenos.sav");
 
   std::vector<std::string> args = {ZENO_HEADLESS_EXE, "--keys",      request.keys,
@@ -105,6 +141,7 @@ HeadlessRun RunGame(const RunRequest& request) {
     FILE* err = std::freopen("stderr.txt", "w", stderr);
     (void)out;
     (void)err;
+    ApplyLimits(request);
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);

@@ -2,9 +2,12 @@
 // it leaves behind: exit status, console output, trace, state, screenshot.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +29,18 @@ struct HeadlessRun {
   std::string File(const std::string& name) const;  // contents of a file it left
 };
 
+// A user without root's rights, for runs in which permission bits must count.
+struct RunUser {
+  uid_t uid = 0;
+  gid_t gid = 0;
+};
+// The test's own user when it is not root; else "nobody", or nothing when
+// there is no such user.
+std::optional<RunUser> UnprivilegedUser();
+
+// Seconds after which a run that should end at once counts as hung.
+constexpr unsigned kHangSeconds = 60;
+
 struct RunRequest {
   std::string keys;
   std::string clock = "00:00:00.00";
@@ -36,6 +51,13 @@ struct RunRequest {
   std::vector<std::string> directories;
   // Anything else to set up in the run directory (links, modes) before the run.
   std::function<void(const std::filesystem::path& dir)> prepare;
+  // Limits of the runner's process. A run still going after `timeLimitSeconds`
+  // is killed (exit status 128 + SIGALRM), so that a hang fails the test.
+  // A write past `fileSizeLimit` bytes fails with EFBIG, as on a full disk.
+  unsigned timeLimitSeconds = 0;
+  size_t fileSizeLimit = 0;
+  // The user the runner runs as; the run directory is made theirs.
+  std::optional<RunUser> user;
 };
 
 // A fresh directory under the test's temp folder for each call. A saved game
