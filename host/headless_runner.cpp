@@ -1,5 +1,9 @@
 #include "host/headless_runner.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <functional>
@@ -42,8 +46,35 @@ std::string TraceText(const HeadlessHost& host) {
   return text;
 }
 
-// Writes every output asked for, each through a temporary that replaces the
-// file only once it is whole; each one that cannot be written is named on
+// A stream that takes what is written into it, where a script sends an
+// output: /dev/null, /dev/stdout, a pipe. Nothing stands there to be replaced.
+bool IsStream(const std::string& path) {
+  struct stat status {};
+  return ::stat(path.c_str(), &status) == 0 &&
+         (S_ISCHR(status.st_mode) || S_ISFIFO(status.st_mode));
+}
+
+// Writes `bytes` into a stream as it stands. The open never waits: a FIFO no
+// one reads fails at once. A failed write leaves the stream where it is.
+int WriteIntoStream(const std::string& path, std::string_view bytes) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return errno;
+  int error = 0;
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0 || !WriteAll(fd, bytes))
+    error = errno;
+  ::close(fd);
+  return error;
+}
+
+// An output is a whole file, replaced through a temporary, or a stream.
+int WriteOutput(const std::string& path, std::string_view bytes) {
+  // Outputs of a test run: whole whatever the run does, not synced to disk.
+  return IsStream(path) ? WriteIntoStream(path, bytes) : ReplaceFile(path, bytes, Flush::None);
+}
+
+// Writes every output asked for, each file through a temporary that replaces
+// it only once it is whole; each one that cannot be written is named on
 // stderr with the reason. Gives false if any failed.
 bool WriteOutputs(const RunnerOptions& options, const HeadlessHost& host) {
   struct Output {
@@ -72,8 +103,7 @@ bool WriteOutputs(const RunnerOptions& options, const HeadlessHost& host) {
   for (const Output& output : outputs) {
     if (output.path.empty()) continue;
     const std::optional<std::string> bytes = output.contents();
-    // Outputs of a test run: whole whatever the run does, not synced to disk.
-    const int error = bytes ? ReplaceFile(output.path, *bytes, Flush::None) : ENOMEM;
+    const int error = bytes ? WriteOutput(output.path, *bytes) : ENOMEM;
     if (error != 0) {
       std::cerr << "zenosphere-headless: cannot write " << output.flag << " " << output.path << ": "
                 << ErrorText(error) << "\n";

@@ -167,15 +167,10 @@ TEST(RunnerCommandLine, HelpVersionAndRefusals) {
       {{"--keys=D", "--trace=t", "-a"}, "unknown option -a"},
       {{"x"}, "unexpected argument x"},
       {{"--clock", "24:00:00.00"}, "bad --clock 24:00:00.00 (want HH:MM:SS.cc)"},
-<<<<<<< HEAD
-      {{"--keys-file", "/no/such/file"}, "cannot read key file /no/such/file"},
-      {{"--version=2"}, "--version=2: --version takes no value"},
-      {{"--vers=2"}, "--vers=2: --version takes no value"},
-=======
       {{"--keys-file", "/no/such/file"},
        "cannot read key file /no/such/file: No such file or directory"},
-      {{"--version=2"}, "--version takes no value"},
->>>>>>> files
+      {{"--version=2"}, "--version=2: --version takes no value"},
+      {{"--vers=2"}, "--vers=2: --version takes no value"},
   };
   for (const auto& [args, message] : refused) {
     const Outcome outcome = Runner(args, options);

@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -37,7 +38,7 @@ TEST(HeadlessRunner, AnOutputThatCannotBeWrittenIsNamedAndFailsTheRun) {
   const Case cases[] = {
       {"read-only file", root ? "/sys/kernel/notes" : "read-only.txt", nullptr},
       {"directory", "folder", "Not a regular file"},
-      {"FIFO", "fifo", "Not a regular file"},
+      {"FIFO no one reads", "fifo", "No such device or address"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -65,6 +66,23 @@ TEST(HeadlessRunner, AnOutputThatCannotBeWrittenIsNamedAndFailsTheRun) {
     EXPECT_TRUE(std::filesystem::is_directory(run.dir / "folder"));
     EXPECT_TRUE(std::filesystem::is_fifo(run.dir / "fifo"));
   }
+}
+
+// A character device or a FIFO is a stream a script sends an output into:
+// written as it stands, never replaced. (/dev/null is made here under another
+// name, so that no fault of the runner's can touch the machine's own.)
+TEST(HeadlessRunner, AnOutputIntoAStreamIsWrittenThere) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root may make a device";
+  bool made = true;
+  auto run = RunGame({.keys = kQuit,
+                      .extraArgs = {"--trace", "null", "--screenshot", "null"},
+                      .prepare = [&made](const std::filesystem::path& dir) {
+                        made = ::mknod((dir / "null").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+                      }});
+  if (!made) GTEST_SKIP() << "this machine makes no devices";
+  EXPECT_EQ(run.exitStatus, 0) << run.errors;
+  EXPECT_TRUE(std::filesystem::is_character_file(run.dir / "null"));
+  EXPECT_FALSE(std::filesystem::exists(run.dir / "null.tmp"));
 }
 
 // A write that fails part way (here at a file size limit, as on a full disk)
