@@ -96,6 +96,8 @@ constexpr int kRows = 5;
 constexpr int kColumns = 5;
 constexpr int kLevels = 3;
 constexpr int kSectorCount = kRows * kColumns * kLevels;
+// A home sector's resource level and its production level at the start.
+constexpr uint8_t kHomeLevel = 10;
 
 // LastKey values that are no command: set by dialogs so that the key that
 // closed them is not seen again by their caller.

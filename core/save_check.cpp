@@ -89,10 +89,9 @@ std::string CheckHomeMark(const Sector& s, const SavedGame& game) {
   return {};
 }
 
-// A new game gives every home resource level 10, and resource levels never
+// A new game gives every home its home level, and resource levels never
 // change. Only a capture lowers a production level, and a capture takes the
-// home mark away: a marked home still produces at 10.
-constexpr uint8_t kHomeLevel = 10;
+// home mark away: a marked home still produces at its home level.
 
 std::string CheckHomeLevels(const Sector& s, const SavedGame& game) {
   if (!game.IsHome(s.Coord())) return {};
@@ -210,7 +209,8 @@ std::string CheckSavedGame(const DecodedSave& save) {
   const SavedGame game(save);
   const int players = save.PlayerCount;
   // The game writes zeros there and never reads them.
-  if (std::ranges::any_of(save.Reserved, [](uint8_t b) { return b != 0; })) return "reserved bytes";
+  if (std::any_of(save.Reserved.begin(), save.Reserved.end(), [](uint8_t b) { return b != 0; }))
+    return "reserved bytes";
   if (players < 2 || players > kMaxPlayers) return "player count";
   // Saving happens only in the game-phase menu, where no player is current.
   if (save.CurrentPlayer != 0) return "current player";

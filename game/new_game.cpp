@@ -55,8 +55,8 @@ void GenerateGalaxy() {
     s.BattleFleets = stock.battleFleets;
     s.WeaponsPlatforms = stock.weaponsPlatforms;
     s.DefenseBases = stock.defenseBases;
-    s.ResourceLevel = 10;
-    s.ProductionLevel = 10;
+    s.ResourceLevel = kHomeLevel;
+    s.ProductionLevel = kHomeLevel;
     SetProductionChoice(s, kProduceBattleFleets);
     SetColor(LightRaceColour(p));
     s.HomeMark = OwnerCode(p);
