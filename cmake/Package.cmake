@@ -6,17 +6,19 @@ set(ZENO_MAINTAINER "ZENOSPHERE maintainers <maintainers@users.noreply.c-seed-d0
 execute_process(COMMAND dpkg --print-architecture OUTPUT_VARIABLE ZENO_DEB_ARCH
                 OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
 
-# The copyright file in Debian's machine-readable format, built from NOTICE;
+# The copyright file in Debian's machine-readable format, built from LICENSE
+# and NOTICE;
 # the changelog, compressed.
 set(ZENO_DEB_DOCS ${ZENO_GENERATED}/deb)
 configure_file(${ZENO_PACKAGING}/changelog.in ${ZENO_DEB_DOCS}/changelog @ONLY)
 add_custom_command(
   OUTPUT ${ZENO_DEB_DOCS}/copyright ${ZENO_DEB_DOCS}/changelog.gz
-  COMMAND ${CMAKE_COMMAND} -DNOTICE=${CMAKE_SOURCE_DIR}/NOTICE
+  COMMAND ${CMAKE_COMMAND} -DLICENSE=${CMAKE_SOURCE_DIR}/LICENSE -DNOTICE=${CMAKE_SOURCE_DIR}/NOTICE
           -DOUTPUT=${ZENO_DEB_DOCS}/copyright "-DMAINTAINER=${ZENO_MAINTAINER}"
           -P ${ZENO_PACKAGING}/make_copyright.cmake
   COMMAND gzip -9nkf ${ZENO_DEB_DOCS}/changelog
-  DEPENDS ${CMAKE_SOURCE_DIR}/NOTICE ${ZENO_PACKAGING}/make_copyright.cmake
+  DEPENDS ${CMAKE_SOURCE_DIR}/LICENSE ${CMAKE_SOURCE_DIR}/NOTICE
+          ${ZENO_PACKAGING}/make_copyright.cmake
           ${ZENO_DEB_DOCS}/changelog
   COMMENT "Writing the package's copyright file and changelog"
   VERBATIM)

@@ -3,6 +3,7 @@
 #include <getopt.h>
 
 #include <string_view>
+#include <utility>
 
 #include "host/program_version.h"
 
@@ -31,6 +32,22 @@ std::string Refusal(const std::string& typed, std::span<const OptionDefinition> 
   return "unknown option " + typed;
 }
 
+// "+": stop at the first argument that is not an option; ":": report a
+// missing value apart from an unknown option. The short forms are the help's
+// and the version's, as most programs have them.
+constexpr char kShortOptions[] = "+:hV";
+constexpr std::pair<int, std::string_view> kShortForms[] = {{'h', "help"}, {'V', "version"}};
+
+// The option a short form stands for, as its index in the table.
+std::optional<size_t> ShortFormOf(int found, std::span<const OptionDefinition> definitions) {
+  for (const auto& [letter, name] : kShortForms) {
+    if (found != letter) continue;
+    for (size_t i = 0; i < definitions.size(); ++i)
+      if (definitions[i].name == name) return i;
+  }
+  return std::nullopt;
+}
+
 // The options of `args` in the order given; false with a message for an
 // unknown option, a missing or unwanted value, or an argument that is not an
 // option.
@@ -52,8 +69,7 @@ bool ReadOptions(const std::vector<std::string>& args,
   argv.push_back(nullptr);
   const int argc = static_cast<int>(words.size());
 
-  // "+": stop at the first argument that is not an option; ":": report a
-  // missing value apart from an unknown option. Errors are worded here.
+  // Errors are worded here.
   opterr = 0;
   optind = 0;  // a fresh scan, as glibc defines it
   uses.clear();
@@ -62,8 +78,10 @@ bool ReadOptions(const std::vector<std::string>& args,
     // on its word until the group ends, so this names the word typed even
     // then (glibc sets optind to 1 on the fresh scan's first call).
     const int at = optind == 0 ? 1 : optind;
-    const int found = getopt_long(argc, argv.data(), "+:", table.data(), nullptr);
+    int found = getopt_long(argc, argv.data(), kShortOptions, table.data(), nullptr);
     if (found == -1) break;
+    if (const std::optional<size_t> named = ShortFormOf(found, definitions))
+      found = int(*named) + 1;
     const std::string typed = at < argc ? words[static_cast<size_t>(at)] : std::string();
     if (found == ':') {
       error = "missing value after " + typed;

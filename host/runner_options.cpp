@@ -36,8 +36,8 @@ constexpr char kHelp[] =
     "  --computer LIST      the computer plays these players, such as 2 or 2,3,4\n"
     "  --turn-limit N       with every player the computer's, end after N turns\n"
     "                       (default 500); such a run also ends at the victory\n"
-    "  --help               show this help and stop\n"
-    "  --version            show the version and stop\n"
+    "  -h, --help           show this help and stop\n"
+    "  -V, --version        show the version and stop\n"
     "\n"
     "The run ends when the game wants a key and the script has none left.\n"
     "Exit status: the game's, or 2 for a bad command line or key script.\n";

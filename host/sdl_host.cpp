@@ -151,8 +151,8 @@ bool TextInputFollows() {
          next.type == SDL_TEXTINPUT;
 }
 
-// The scale of a window asked for on the command line; without a scale, the
-// largest that fits the first display.
+// The scale of a window asked for on the command line, as far as it fits the
+// first display; without a scale, the largest that fits.
 int StartingWindowScale(const WindowOptions& options) {
   SDL_Rect usable{0, 0, kScreenWidth, kScreenHeight};
   SDL_GetDisplayUsableBounds(0, &usable);
@@ -205,6 +205,9 @@ std::optional<std::string> SdlHost::BringUpDisplay() {
   if (windowOptions_.windowed) {
     flags = SDL_WINDOW_RESIZABLE;
     const int scale = StartingWindowScale(windowOptions_);
+    if (windowOptions_.scale > scale)
+      ConsoleLine("zenosphere: --scale " + std::to_string(windowOptions_.scale) +
+                  " is larger than the screen; using --scale " + std::to_string(scale));
     desktop.w = kScreenWidth * scale;
     desktop.h = kScreenHeight * scale;
   }

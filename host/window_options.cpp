@@ -14,9 +14,12 @@ constexpr int kWindowFrameAllowance = 64;
 }  // namespace
 
 int WindowScale(const WindowOptions& options, int usableWidth, int usableHeight) {
-  if (options.scale > 0) return options.scale;
-  return std::max(1, std::min(usableWidth / kScreenWidth,
-                              (usableHeight - kWindowFrameAllowance) / kScreenHeight));
+  // Chosen for the player, a window leaves room for its frame; asked for, it
+  // needs only to fit inside the usable area itself.
+  const int frame = options.scale > 0 ? 0 : kWindowFrameAllowance;
+  const int fits =
+      std::max(1, std::min(usableWidth / kScreenWidth, (usableHeight - frame) / kScreenHeight));
+  return options.scale > 0 ? std::min(options.scale, fits) : fits;
 }
 
 }  // namespace zeno

@@ -12,8 +12,9 @@ struct WindowOptions {
   int scale = 0;  // 1..kMaxWindowScale; 0 picks the largest that fits
 };
 
-// The window's scale: the one asked for, else the largest whole one whose
-// window and frame fit the usable area of the display, and never below 1.
+// The window's scale: the one asked for as far as its window fits the usable
+// area of the display, else the largest whole one whose window and frame fit
+// it; never below 1.
 int WindowScale(const WindowOptions& options, int usableWidth, int usableHeight);
 
 }  // namespace zeno

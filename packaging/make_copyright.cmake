@@ -1,8 +1,10 @@
 # Writes the package's copyright file in Debian's machine-readable format:
-# the game's own paragraph, with NOTICE (the acknowledgements of the font data
-# built into the programs) as its comment.
+# the game's own paragraph under the MIT licence of LICENSE (Debian's name
+# for it is Expat), with NOTICE (the acknowledgements of the font data built
+# into the programs) as its comment.
 #
-#   cmake -DNOTICE=NOTICE -DOUTPUT=copyright -DMAINTAINER="Name <address>" -P make_copyright.cmake
+#   cmake -DLICENSE=LICENSE -DNOTICE=NOTICE -DOUTPUT=copyright -DMAINTAINER="Name <address>" \
+#     -P make_copyright.cmake
 
 # A field's continuation lines: each line indented by one space, an empty
 # line written as " .".
@@ -17,9 +19,16 @@ endfunction()
 
 file(READ ${NOTICE} notice)
 continuation("${notice}" notice_lines)
-continuation("No licence for the game's own code has been chosen yet. Until one is,
-its maintainers reserve all rights to it. The font data built into the
-programs keeps the terms given in the comment above." licence_lines)
+# LICENSE: a title line, the copyright line, then the licence's own text.
+file(STRINGS ${LICENSE} copyright_line REGEX "^Copyright ")
+string(REGEX REPLACE "^Copyright (\\([cC]\\) )?" "" copyright "${copyright_line}")
+file(READ ${LICENSE} licence)
+string(FIND "${licence}" "${copyright_line}" at)
+string(LENGTH "${copyright_line}" length)
+math(EXPR at "${at} + ${length}")
+string(SUBSTRING "${licence}" ${at} -1 licence)
+string(REGEX REPLACE "^\n+" "" licence "${licence}")
+continuation("${licence}" licence_lines)
 
 file(WRITE ${OUTPUT}
 "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/
@@ -27,9 +36,11 @@ Upstream-Name: ZENOSPHERE
 Upstream-Contact: ${MAINTAINER}
 
 Files: *
-Copyright: 2026 the ZENOSPHERE maintainers
-License: ZENOSPHERE
+Copyright: ${copyright}
+License: Expat
 Comment:
+ SPDX-License-Identifier: MIT
+ .
 ${notice_lines}
-License: ZENOSPHERE
+License: Expat
 ${licence_lines}")

@@ -72,6 +72,13 @@ TEST(GameCommandLine, HelpAndVersionStopWithStatusZero) {
   EXPECT_NE(help.out.find("--scale N"), std::string::npos);
   EXPECT_EQ(help.err, "");
 
+  for (const char* shortForm : {"-h", "-hV"}) {
+    Outcome shortHelp = Game({shortForm}, window);
+    EXPECT_EQ(shortHelp.stop, 0);
+    EXPECT_EQ(shortHelp.out, help.out);
+  }
+  EXPECT_EQ(Game({"-V"}, window).out, Game({"--version"}, window).out);
+
   Outcome version = Game({"--window", "--version"}, window);
   EXPECT_EQ(version.stop, 0);
   EXPECT_TRUE(std::regex_match(version.out, std::regex("zenosphere [0-9]+\\.[0-9]+\\.[0-9]+\n")))
@@ -186,8 +193,21 @@ TEST(WindowScale, AskedForOrLargestThatFits) {
     int asked, usableWidth, usableHeight, scale;
   };
   const Case cases[] = {
-      {0, 1920, 1080, 2}, {0, 3840, 2160, 4}, {0, 1280, 1024, 2}, {0, 1280, 1000, 1},
-      {0, 1024, 768, 1},  {0, 640, 480, 1},   {0, 320, 200, 1},   {3, 1024, 768, 3},
+      {0, 1920, 1080, 2},
+      {0, 3840, 2160, 4},
+      {0, 1280, 1024, 2},
+      {0, 1280, 1000, 1},
+      {0, 1024, 768, 1},
+      {0, 640, 480, 1},
+      {0, 320, 200, 1},
+      // A scale asked for, as far as it fits.
+      {1, 1920, 1080, 1},
+      {2, 1920, 1080, 2},
+      {3, 1920, 1080, 2},
+      {10, 1366, 768, 1},
+      {2, 1366, 768, 1},
+      {2, 1280, 960, 2},
+      {3, 320, 200, 1},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(WindowScale({true, c.asked}, c.usableWidth, c.usableHeight), c.scale)

@@ -2,7 +2,8 @@
 # How the real game starts under a private X server with a 1300x1000 screen:
 # --help prints and exits without a window; with no option the window covers
 # the screen; --window opens a 640x480 window (the largest whole scale that
-# leaves room for a frame); --scale 2 opens a 1280x960 window. Then the game
+# leaves room for a frame); --scale 2 opens a 1280x960 window, and so does
+# --scale 3, which does not fit, with a line saying so. Then the game
 # is installed into a scratch root and started as the desktop entry's "Play
 # in a window" action does: in a window, saving its game in
 # $XDG_DATA_HOME/zenosphere, made for it, and not in the folder it was started
@@ -41,6 +42,15 @@ for start in ":1300x1000" "--window:640x480" "--scale 2:1280x960" "--scale=1:640
   echo "${options:-no option}: a ${start##*:} window"
   stop_game
 done
+
+# A scale larger than the screen is reduced to the largest that fits, and
+# the console says so.
+start_game "$game" --scale 3
+expect_window_size 1280x960
+grep -q '^zenosphere: --scale 3 is larger than the screen; using --scale 2$' <<<"$(game_output)" ||
+  fail "--scale 3 said: $(game_output)"
+echo "--scale 3: reduced to a 1280x960 window"
+stop_game
 
 # The install, and the desktop entry's action run from it.
 root=$work/root
