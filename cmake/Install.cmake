@@ -68,4 +68,5 @@ install(FILES ${ZENO_MAN_PAGE} ${ZENO_INSTALLED}/man/zenosphere-headless.6.gz
 install(FILES ${ZENO_INSTALLED}/${ZENO_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES README.md NOTICE DESTINATION ${CMAKE_INSTALL_DOCDIR})
-install(FILES docs/launch-in-progress.png DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs)
+# The pictures the README shows, where its links look for them.
+install(FILES docs/launch-in-progress.png docs/browser-page.png DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs)

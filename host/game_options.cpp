@@ -26,7 +26,12 @@ constexpr char kHelp[] =
     "               show the version and stop\n"
     "\n"
     "Alt+Enter switches between full screen and a window. The saved game\n"
-    "(Zenos.sav) and printed reports (Zenos.prn) are kept in the current directory.\n";
+    "(Zenos.sav) and printed reports (Zenos.prn) are kept in the current directory.\n"
+    "\n"
+    "Keys of the game-phase menu (GAME PHASE on the message line):\n"
+    "  D  play the turn        S  save the game       R  restore the saved game\n"
+    "  N  start a new game     T  sound on or off     X  quit (Y to confirm)\n"
+    "Each prompt on the message line names its keys in brackets, as in [D]ONE.\n";
 
 enum Option : size_t { kWindow, kScale, kComputer };
 constexpr std::array<OptionDefinition, 5> kOptions{{

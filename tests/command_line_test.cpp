@@ -70,6 +70,7 @@ TEST(GameCommandLine, HelpAndVersionStopWithStatusZero) {
   EXPECT_EQ(help.stop, 0);
   EXPECT_TRUE(help.out.starts_with(kGameUsage)) << help.out;
   EXPECT_NE(help.out.find("--scale N"), std::string::npos);
+  EXPECT_NE(help.out.find("X  quit (Y to confirm)"), std::string::npos) << help.out;
   EXPECT_EQ(help.err, "");
 
   for (const char* shortForm : {"-h", "-hV"}) {

@@ -80,5 +80,11 @@ for doc in README.md NOTICE copyright changelog.gz; do
   [[ -s $root/usr/share/doc/zenosphere/$doc ]] || fail "no $doc in /usr/share/doc/zenosphere"
 done
 
+# Every picture the installed README shows is installed where its link points.
+docdir=$root/usr/share/doc/zenosphere
+while read -r picture; do
+  [[ -s $docdir/$picture ]] || fail "the README shows $picture, which is not in /usr/share/doc/zenosphere"
+done < <(grep -o '](docs/[^)]*)' "$docdir/README.md" | sed 's/^](//; s/)$//')
+
 [[ $status -eq 0 ]] && echo "The package installs, runs and passes its checks."
 exit $status
