@@ -18,14 +18,16 @@ var Zeno = (globalThis.Zeno = {
 (function () {
   const KEY_BUFFER = 64; // as the desktop's: a held key cannot pile up repeats
 
-  // Keys with a character code of their own, and grey and function keys,
-  // which give 0 and the PC scan code. The keypad without NumLock reports
-  // itself as the grey keys, and with NumLock as digits.
+  // Keys with a character code of their own, and grey keys, which give 0 and
+  // the PC scan code. The keypad without NumLock reports itself as the grey
+  // keys, and with NumLock as digits. No prompt of the game takes a function
+  // key, and none takes Ctrl, Alt or the system key with another: those stay
+  // the browser's (F5 reloads, F11 goes full screen, F12 and Ctrl+Shift+I
+  // open the developer tools, Ctrl+R reloads).
   const CONTROL_KEYS = { Enter: 13, Escape: 27, Backspace: 8, Tab: 9 };
   const EXTENDED_KEYS = {
     ArrowUp: 72, ArrowDown: 80, ArrowLeft: 75, ArrowRight: 77, Home: 71, End: 79,
     PageUp: 73, PageDown: 81, Insert: 82, Delete: 83,
-    F1: 59, F2: 60, F3: 61, F4: 62, F5: 63, F6: 64, F7: 65, F8: 66, F9: 67, F10: 68,
   };
 
   let keyWaiter = null;
@@ -42,9 +44,9 @@ var Zeno = (globalThis.Zeno = {
   }
 
   function codesOf(event) {
+    if (event.ctrlKey || event.altKey || event.metaKey) return null;
     if (event.key in CONTROL_KEYS) return [CONTROL_KEYS[event.key]];
     if (event.key in EXTENDED_KEYS) return [0, EXTENDED_KEYS[event.key]];
-    if (event.ctrlKey || event.altKey || event.metaKey) return null;
     if (event.key.length === 1) {
       const code = event.key.charCodeAt(0);
       if (code >= 0x20 && code < 0x7f) return [code];

@@ -316,6 +316,43 @@ const BLOCKING_RECORDS = [
   },
 ];
 
+// Keys that belong to the browser (with the modifiers held), and a game key
+// beside them: whether the page is to take each.
+const BROWSER_KEYS = [
+  { keys: ["F1"], game: false },
+  { keys: ["F5"], game: false },
+  { keys: ["F10"], game: false },
+  { keys: ["F11"], game: false },
+  { keys: ["F12"], game: false },
+  { keys: ["Control", "r"], game: false },
+  { keys: ["Control", "Shift", "I"], game: false },
+  { keys: ["Alt", "ArrowLeft"], game: false },
+  { keys: ["Y"], game: true }, // the first key of the game played next
+];
+
+// In the page: records of each key press after the page's own listener,
+// whether it was prevented and the codes it gave the game (which may have
+// taken them already).
+function watchKeys() {
+  globalThis.keysSeen = [];
+  let given = [];
+  const push = Zeno.keys.push;
+  Zeno.keys.push = function (...codes) {
+    given.push(...codes);
+    return push.apply(this, codes);
+  };
+  window.addEventListener("keydown", (event) => {
+    if (!["Control", "Shift", "Alt"].includes(event.key))
+      keysSeen.push({ key: event.key, prevented: event.defaultPrevented, given });
+    given = [];
+  });
+}
+
+async function pressChord(page, keys) {
+  for (const key of keys) await page.keyboard.down(key);
+  for (const key of [...keys].reverse()) await page.keyboard.up(key);
+}
+
 const browser = await puppeteer.launch({
   executablePath: CHROMIUM,
   headless: true,
@@ -342,8 +379,18 @@ try {
   await expectScreen(page, "intro", "");
   await type(page, "x");
   await expectScreen(page, "set_up", "x");
+
+  // The browser's keys are neither prevented nor given to the game.
+  await page.evaluate(watchKeys);
+  for (const { keys, game } of BROWSER_KEYS) {
+    await settle(page);
+    await pressChord(page, keys);
+    const seen = await page.evaluate(() => keysSeen.pop());
+    check(`${keys.join("+")} ${game ? "taken by the game" : "left to the browser"}`,
+      seen && seen.prevented === game && seen.given.length === (game ? 1 : 0), JSON.stringify(seen));
+  }
   const save = "xYN3S";
-  await type(page, save.slice(1));
+  await type(page, save.slice(2));
   await blocked(page);
   const stored = await page.evaluate(() => ({
     count: Zeno.storeCount, error: Zeno.storageError || Zeno.storeError,
