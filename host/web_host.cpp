@@ -55,6 +55,8 @@ EM_JS(int, PageTimeOfDay, (), { return Zeno.timeOfDay(); });
 
 EM_JS(void, PageCloseDisplay, (), { Zeno.closeDisplay(); });
 
+EM_JS(void, PageProgramEnded, (), { Zeno.programEnded(); });
+
 // Copies the in-memory disk's saved game into the browser's storage.
 EM_ASYNC_JS(void, PageStoreFiles, (), { await Zeno.storeFiles(); });
 
@@ -64,6 +66,10 @@ EM_ASYNC_JS(void, PageStoreFiles, (), { await Zeno.storeFiles(); });
 
 void WebHost::CloseDisplay() {
   PageCloseDisplay();
+}
+
+void WebHost::ProgramEnded() {
+  PageProgramEnded();
 }
 
 // Only the rows that changed are put into the canvas.

@@ -23,6 +23,8 @@ class WebHost final : public Host {
  public:
   std::optional<std::string> OpenDisplay() override { return std::nullopt; }
   void CloseDisplay() override;
+  // However the program ended, the page shows that it has.
+  void ProgramEnded();
   void Present(const Screen& screen) override;
 
   int ReadKey() override;

@@ -13,6 +13,7 @@ var Zeno = (globalThis.Zeno = {
   storageError: null, // why the browser's storage is not used, if it is not
   storeError: null, // why the last store failed, if it did
   printed: [],
+  ended: false, // the program has ended, or closed its screen
 });
 
 (function () {
@@ -60,6 +61,7 @@ var Zeno = (globalThis.Zeno = {
   }
 
   window.addEventListener("keydown", (event) => {
+    if (Zeno.ended) return; // the page is the browser's again
     Zeno.startAudio();
     if (event.altKey && event.key === "Enter") {
       if (!event.repeat) toggleFullScreen();
@@ -111,12 +113,12 @@ var Zeno = (globalThis.Zeno = {
   let context = null;
   let shownHeight = 0;
 
-  // The largest 4:3 area that fits the page beside the bar below it.
+  // The largest 4:3 area that fits the picture's area, which is laid out by
+  // the page's size alone.
   function fit() {
     if (!canvas) return;
-    const bar = document.getElementById("bar");
-    const height = window.innerHeight - (bar ? bar.offsetHeight : 0);
-    const scale = Math.max(0, Math.min(window.innerWidth / WIDTH, height / HEIGHT));
+    const stage = document.getElementById("stage");
+    const scale = Math.max(0, Math.min(stage.clientWidth / WIDTH, stage.clientHeight / HEIGHT));
     canvas.style.width = Math.floor(WIDTH * scale) + "px";
     canvas.style.height = Math.floor(HEIGHT * scale) + "px";
   }
@@ -244,18 +246,20 @@ var Zeno = (globalThis.Zeno = {
     const link = document.getElementById("printer");
     link.href = printUrl;
     link.hidden = false;
-    fit();
   };
 
   Zeno.consoleLine = function (text) {
     const console = document.getElementById("console");
     console.textContent += text + "\n";
     console.hidden = false;
-    fit();
   };
 
-  Zeno.closeDisplay = function () {
-    if (canvas) canvas.hidden = true;
+  // Nothing is drawn after the screen closes or the program ends: its last
+  // frame is dimmed and says so, and keys are the browser's again.
+  Zeno.closeDisplay = Zeno.programEnded = function () {
+    Zeno.ended = true;
+    document.body.classList.add("ended");
+    document.getElementById("ended").hidden = false;
   };
 
   // The saved game ----------------------------------------------------------

@@ -348,6 +348,12 @@ function watchKeys() {
   });
 }
 
+// In the page: the picture's box on the page, and what has the focus.
+function pictureBox() {
+  const { width, height, x, y } = document.getElementById("screen").getBoundingClientRect();
+  return { width, height, x, y, focus: document.activeElement.tagName };
+}
+
 async function pressChord(page, keys) {
   for (const key of keys) await page.keyboard.down(key);
   for (const key of [...keys].reverse()) await page.keyboard.up(key);
@@ -377,6 +383,10 @@ try {
   // battle fleet.
   await type(page, "");
   await expectScreen(page, "intro", "");
+  // The picture takes no focus (which would draw a ring round it), and keeps
+  // its box whatever shows below it later.
+  const box = await page.evaluate(pictureBox);
+  check("picture without focus", box.focus === "BODY", box.focus);
   await type(page, "x");
   await expectScreen(page, "set_up", "x");
 
@@ -449,6 +459,9 @@ try {
   });
   check("printed report", printed && printed.name === "Zenos.prn" && printed.text === expected,
     printed ? `${printed.name}: ${printed.text.length} bytes, the runner's ${expected.length}` : "no download offered");
+  const boxWithLink = await page.evaluate(pictureBox);
+  check("picture keeps its box below the download link", JSON.stringify(boxWithLink) === JSON.stringify(box),
+    `${JSON.stringify(boxWithLink)}, at first ${JSON.stringify(box)}`);
 
   // A saved game damaged in the browser's storage is refused on restore, as
   // the same damaged file is on disk.
@@ -487,6 +500,9 @@ try {
     const lines = shown.split("\n").filter(Boolean);
     check(`${name}: the page says so`,
       lines.length === said.length && lines.every((line, i) => line.startsWith(said[i])), JSON.stringify(lines));
+    const boxWithLines = await page.evaluate(pictureBox);
+    check(`${name}: picture keeps its box`, JSON.stringify(boxWithLines) === JSON.stringify(box),
+      `${JSON.stringify(boxWithLines)}, at first ${JSON.stringify(box)}`);
   }
 
   // A key pressed as soon as the page has loaded, while the intro still takes
@@ -505,6 +521,23 @@ try {
     () => document.getElementById("console").textContent, { timeout: STEP_TIMEOUT_MS });
   check("farewell", (await farewell.jsonValue()) === "Thanks for Playing ZENOSPHERE!\n",
     JSON.stringify(await farewell.jsonValue()));
+  // The last frame, dimmed, says the game has ended and how to play again;
+  // keys are the browser's once more.
+  await page.evaluate(watchKeys);
+  await page.keyboard.press("Enter");
+  const end = await page.evaluate(() => {
+    const word = document.getElementById("ended");
+    return {
+      word: word && word.checkVisibility() ? word.innerText.replace(/\s+/g, " ") : null,
+      picture: document.getElementById("screen").checkVisibility(),
+      filter: getComputedStyle(document.getElementById("screen")).filter,
+      enter: keysSeen.pop(),
+    };
+  });
+  check("the last frame says the game has ended",
+    end.word === "The game has ended. Reload the page (F5) to play again." && end.picture &&
+      end.filter.startsWith("brightness") && !end.enter.prevented && end.enter.given.length === 0,
+    JSON.stringify(end));
 } finally {
   await browser.close();
   fs.rmSync(work, { recursive: true, force: true });
