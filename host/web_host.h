@@ -39,6 +39,7 @@ class WebHost final : public Host {
 
   bool PrinterWrite(std::string_view bytes, int& error) override;
   void ConsoleLine(std::string_view line) override;
+  void MessageShown(std::string_view text) override;
 
  private:
   // Hands the thread to the browser until `deadlineUs` on the page's clock.

@@ -236,6 +236,40 @@ var Zeno = (globalThis.Zeno = {
     return audio ? audio.state : "none";
   };
 
+  // The keys panel ----------------------------------------------------------
+  // What the prompt on the message line takes, by the prompt's beginning;
+  // any other message waits for a key.
+
+  const GAME_PHASE_KEYS = "X exit, N new game, R restore, S save, T sound on or off, D done (play the turn)";
+  const PROMPT_KEYS = [
+    ["GAME PHASE:", GAME_PHASE_KEYS],
+    ["GAME HAS BEEN SAVED", GAME_PHASE_KEYS], // the menu's keys go on
+    ["NEW GAME?", "Y new game, any other key no"],
+    ["RESTORE SAVED GAME?", "Y restore the saved game, any other key no"],
+    ["QUIT GAME?", "Y quit, any other key plays on"],
+    ["PRODUCTION PHASE:", "S set production, Q query, D done"],
+    ["SET PRODUCTION:", "arrows move over your sectors; 1 battle fleets, 2 weapons platforms, " +
+      "3 defense bases, 4 production level; D done"],
+    ["LAUNCH PHASE:", "L launch, Q query, D done"],
+    ["SELECT ORIGIN:", "arrows pick the sector the ship leaves from, Enter confirms, D done"],
+    ["LAUNCH SHIP NUMBER:", "the ship's number, 1 to 3, then any key"],
+    ["SET DESTINATION:", "arrows steer to the sector the ship goes to, Enter confirms"],
+    ["TAKE HOW MANY", "type a number, then Enter"],
+    ["LAUNCH MOTHERSHIP", "Space launches, A aborts"],
+    ["LANDING PHASE:", "Q query, D done"],
+    ["QUERY?", "B browse sectors, S ship destination, R print a report, D done"],
+    ["INTELLIGENCE:", "arrows move over the sectors, D done"],
+    ["QUERY SHIP DESTINATION:", "the ship's number, 1 to 3, then Enter"],
+    ["IS YOUR PRINTER ONLINE?", "Y prints (the report is offered below as Zenos.prn), any other key no"],
+    ["[P]LAYER REPORT", "P your report, F full report, C cancel"],
+  ];
+  const ANY_KEY = "any key goes on";
+
+  Zeno.messageShown = function (text) {
+    const entry = PROMPT_KEYS.find(([start]) => text.trimStart().startsWith(start));
+    document.getElementById("keys").textContent = "Keys: " + (entry ? entry[1] : ANY_KEY);
+  };
+
   // Printer and console -----------------------------------------------------
 
   let printUrl = null;

@@ -348,6 +348,15 @@ function watchKeys() {
   });
 }
 
+// Keys typed in the launch game, the prompt they bring up, and words the keys
+// panel must then show.
+const KEYS_PANEL = [
+  ["k", "the quit question", ["Y quit"]],
+  ["N", "the game-phase menu", ["X exit", "N new game", "S save", "D done"]],
+  ["DDL", "the ship number", ["1 to 3"]],
+  ["1k", "the destination", ["arrows", "Enter"]],
+];
+
 // In the page: the picture's box on the page, and what has the focus.
 function pictureBox() {
   const { width, height, x, y } = document.getElementById("screen").getBoundingClientRect();
@@ -412,7 +421,18 @@ try {
     globalThis.timerStall = stall;
     return Zeno.toneLog.length;
   }, TIMER_STALL);
-  await type(page, launch.slice(save.length));
+  // The keys panel below the picture follows the prompt on the message line.
+  const keysShown = () => page.evaluate(() => document.getElementById("keys").textContent);
+  let before = await keysShown();
+  let typed = save.length;
+  for (const [keys, prompt, words] of KEYS_PANEL) {
+    await type(page, keys);
+    typed += keys.length;
+    const shown = await keysShown();
+    check(`keys panel at ${prompt}`, shown !== before && words.every((word) => shown.includes(word)), shown);
+    before = shown;
+  }
+  await type(page, launch.slice(typed));
   await page.evaluate(() => (globalThis.timerStall = null));
   await expectScreen(page, "launched", launch);
 
