@@ -113,12 +113,20 @@ var Zeno = (globalThis.Zeno = {
   let context = null;
   let shownHeight = 0;
 
-  // The largest 4:3 area that fits the picture's area, which is laid out by
-  // the page's size alone.
+  // The window's rule: a whole scale of the screen's pixels when it fills at
+  // least this share of what fits, so that its pixels are exact squares.
+  const WHOLE_SCALE_FILL = 0.85;
+
+  // The picture's size in the picture's area (laid out by the page's size
+  // alone): at the largest whole scale by the rule above, else the largest
+  // 4:3 size that fits. Counted in the screen's own pixels.
   function fit() {
     if (!canvas) return;
     const stage = document.getElementById("stage");
-    const scale = Math.max(0, Math.min(stage.clientWidth / WIDTH, stage.clientHeight / HEIGHT));
+    const ratio = window.devicePixelRatio || 1;
+    const most = Math.max(0, Math.min(stage.clientWidth / WIDTH, stage.clientHeight / HEIGHT)) * ratio;
+    const whole = Math.floor(most);
+    const scale = (whole >= 1 && whole >= WHOLE_SCALE_FILL * most ? whole : most) / ratio;
     canvas.style.width = Math.floor(WIDTH * scale) + "px";
     canvas.style.height = Math.floor(HEIGHT * scale) + "px";
   }

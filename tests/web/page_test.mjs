@@ -357,6 +357,16 @@ const KEYS_PANEL = [
   ["1k", "the destination", ["arrows", "Enter"]],
 ];
 
+// The picture's size on pages of these sizes: a whole scale where that fills
+// most of the room above the keys panel's strip (40 px), else the largest 4:3
+// size. The last is the size the test plays at.
+const PICTURE_SIZES = [
+  { page: [1920, 1080], picture: [1280, 960] },
+  { page: [800, 600], picture: [640, 480] },
+  { page: [1000, 700], picture: [880, 660] },
+  { page: [1280, 960], picture: [1226, 920] },
+];
+
 // In the page: the picture's box on the page, and what has the focus.
 function pictureBox() {
   const { width, height, x, y } = document.getElementById("screen").getBoundingClientRect();
@@ -394,6 +404,13 @@ try {
   await expectScreen(page, "intro", "");
   // The picture takes no focus (which would draw a ring round it), and keeps
   // its box whatever shows below it later.
+  for (const { page: [width, height], picture } of PICTURE_SIZES) {
+    await page.setViewport({ width, height });
+    await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+    const shown = await page.evaluate(pictureBox);
+    check(`picture on a ${width}x${height} page`, shown.width === picture[0] && shown.height === picture[1],
+      `${shown.width}x${shown.height}`);
+  }
   const box = await page.evaluate(pictureBox);
   check("picture without focus", box.focus === "BODY", box.focus);
   await type(page, "x");
