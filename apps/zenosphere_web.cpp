@@ -5,5 +5,7 @@
 
 int main() {
   zeno::WebHost host;
-  return zeno::RunProgram(host);
+  const int code = zeno::RunProgram(host);
+  host.ProgramEnded();
+  return code;
 }

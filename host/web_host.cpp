@@ -55,6 +55,11 @@ EM_JS(int, PageTimeOfDay, (), { return Zeno.timeOfDay(); });
 
 EM_JS(void, PageCloseDisplay, (), { Zeno.closeDisplay(); });
 
+EM_JS(void, PageProgramEnded, (), { Zeno.programEnded(); });
+
+EM_JS(void, PageMessageShown, (const char* text, int length),
+      { Zeno.messageShown(UTF8ToString(text, length)); });
+
 // Copies the in-memory disk's saved game into the browser's storage.
 EM_ASYNC_JS(void, PageStoreFiles, (), { await Zeno.storeFiles(); });
 
@@ -64,6 +69,10 @@ EM_ASYNC_JS(void, PageStoreFiles, (), { await Zeno.storeFiles(); });
 
 void WebHost::CloseDisplay() {
   PageCloseDisplay();
+}
+
+void WebHost::ProgramEnded() {
+  PageProgramEnded();
 }
 
 // Only the rows that changed are put into the canvas.
@@ -178,6 +187,11 @@ bool WebHost::PrinterWrite(std::string_view bytes, int& /*error*/) {
 
 void WebHost::ConsoleLine(std::string_view line) {
   PageConsoleLine(line.data(), static_cast<int>(line.size()));
+}
+
+// The page tells below the picture which keys the message line's prompt takes.
+void WebHost::MessageShown(std::string_view text) {
+  PageMessageShown(text.data(), static_cast<int>(text.size()));
 }
 
 }  // namespace zeno

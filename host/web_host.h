@@ -23,6 +23,8 @@ class WebHost final : public Host {
  public:
   std::optional<std::string> OpenDisplay() override { return std::nullopt; }
   void CloseDisplay() override;
+  // However the program ended, the page shows that it has.
+  void ProgramEnded();
   void Present(const Screen& screen) override;
 
   int ReadKey() override;
@@ -37,6 +39,7 @@ class WebHost final : public Host {
 
   bool PrinterWrite(std::string_view bytes, int& error) override;
   void ConsoleLine(std::string_view line) override;
+  void MessageShown(std::string_view text) override;
 
  private:
   // Hands the thread to the browser until `deadlineUs` on the page's clock.

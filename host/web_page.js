@@ -13,19 +13,22 @@ var Zeno = (globalThis.Zeno = {
   storageError: null, // why the browser's storage is not used, if it is not
   storeError: null, // why the last store failed, if it did
   printed: [],
+  ended: false, // the program has ended, or closed its screen
 });
 
 (function () {
   const KEY_BUFFER = 64; // as the desktop's: a held key cannot pile up repeats
 
-  // Keys with a character code of their own, and grey and function keys,
-  // which give 0 and the PC scan code. The keypad without NumLock reports
-  // itself as the grey keys, and with NumLock as digits.
+  // Keys with a character code of their own, and grey keys, which give 0 and
+  // the PC scan code. The keypad without NumLock reports itself as the grey
+  // keys, and with NumLock as digits. No prompt of the game takes a function
+  // key, and none takes Ctrl, Alt or the system key with another: those stay
+  // the browser's (F5 reloads, F11 goes full screen, F12 and Ctrl+Shift+I
+  // open the developer tools, Ctrl+R reloads).
   const CONTROL_KEYS = { Enter: 13, Escape: 27, Backspace: 8, Tab: 9 };
   const EXTENDED_KEYS = {
     ArrowUp: 72, ArrowDown: 80, ArrowLeft: 75, ArrowRight: 77, Home: 71, End: 79,
     PageUp: 73, PageDown: 81, Insert: 82, Delete: 83,
-    F1: 59, F2: 60, F3: 61, F4: 62, F5: 63, F6: 64, F7: 65, F8: 66, F9: 67, F10: 68,
   };
 
   let keyWaiter = null;
@@ -42,9 +45,9 @@ var Zeno = (globalThis.Zeno = {
   }
 
   function codesOf(event) {
+    if (event.ctrlKey || event.altKey || event.metaKey) return null;
     if (event.key in CONTROL_KEYS) return [CONTROL_KEYS[event.key]];
     if (event.key in EXTENDED_KEYS) return [0, EXTENDED_KEYS[event.key]];
-    if (event.ctrlKey || event.altKey || event.metaKey) return null;
     if (event.key.length === 1) {
       const code = event.key.charCodeAt(0);
       if (code >= 0x20 && code < 0x7f) return [code];
@@ -58,6 +61,7 @@ var Zeno = (globalThis.Zeno = {
   }
 
   window.addEventListener("keydown", (event) => {
+    if (Zeno.ended) return; // the page is the browser's again
     Zeno.startAudio();
     if (event.altKey && event.key === "Enter") {
       if (!event.repeat) toggleFullScreen();
@@ -109,12 +113,20 @@ var Zeno = (globalThis.Zeno = {
   let context = null;
   let shownHeight = 0;
 
-  // The largest 4:3 area that fits the page beside the bar below it.
+  // The window's rule: a whole scale of the screen's pixels when it fills at
+  // least this share of what fits, so that its pixels are exact squares.
+  const WHOLE_SCALE_FILL = 0.85;
+
+  // The picture's size in the picture's area (laid out by the page's size
+  // alone): at the largest whole scale by the rule above, else the largest
+  // 4:3 size that fits. Counted in the screen's own pixels.
   function fit() {
     if (!canvas) return;
-    const bar = document.getElementById("bar");
-    const height = window.innerHeight - (bar ? bar.offsetHeight : 0);
-    const scale = Math.max(0, Math.min(window.innerWidth / WIDTH, height / HEIGHT));
+    const stage = document.getElementById("stage");
+    const ratio = window.devicePixelRatio || 1;
+    const most = Math.max(0, Math.min(stage.clientWidth / WIDTH, stage.clientHeight / HEIGHT)) * ratio;
+    const whole = Math.floor(most);
+    const scale = (whole >= 1 && whole >= WHOLE_SCALE_FILL * most ? whole : most) / ratio;
     canvas.style.width = Math.floor(WIDTH * scale) + "px";
     canvas.style.height = Math.floor(HEIGHT * scale) + "px";
   }
@@ -232,6 +244,40 @@ var Zeno = (globalThis.Zeno = {
     return audio ? audio.state : "none";
   };
 
+  // The keys panel ----------------------------------------------------------
+  // What the prompt on the message line takes, by the prompt's beginning;
+  // any other message waits for a key.
+
+  const GAME_PHASE_KEYS = "X exit, N new game, R restore, S save, T sound on or off, D done (play the turn)";
+  const PROMPT_KEYS = [
+    ["GAME PHASE:", GAME_PHASE_KEYS],
+    ["GAME HAS BEEN SAVED", GAME_PHASE_KEYS], // the menu's keys go on
+    ["NEW GAME?", "Y new game, any other key no"],
+    ["RESTORE SAVED GAME?", "Y restore the saved game, any other key no"],
+    ["QUIT GAME?", "Y quit, any other key plays on"],
+    ["PRODUCTION PHASE:", "S set production, Q query, D done"],
+    ["SET PRODUCTION:", "arrows move over your sectors; 1 battle fleets, 2 weapons platforms, " +
+      "3 defense bases, 4 production level; D done"],
+    ["LAUNCH PHASE:", "L launch, Q query, D done"],
+    ["SELECT ORIGIN:", "arrows pick the sector the ship leaves from, Enter confirms, D done"],
+    ["LAUNCH SHIP NUMBER:", "the ship's number, 1 to 3, then any key"],
+    ["SET DESTINATION:", "arrows steer to the sector the ship goes to, Enter confirms"],
+    ["TAKE HOW MANY", "type a number, then Enter"],
+    ["LAUNCH MOTHERSHIP", "Space launches, A aborts"],
+    ["LANDING PHASE:", "Q query, D done"],
+    ["QUERY?", "B browse sectors, S ship destination, R print a report, D done"],
+    ["INTELLIGENCE:", "arrows move over the sectors, D done"],
+    ["QUERY SHIP DESTINATION:", "the ship's number, 1 to 3, then Enter"],
+    ["IS YOUR PRINTER ONLINE?", "Y prints (the report is offered below as Zenos.prn), any other key no"],
+    ["[P]LAYER REPORT", "P your report, F full report, C cancel"],
+  ];
+  const ANY_KEY = "any key goes on";
+
+  Zeno.messageShown = function (text) {
+    const entry = PROMPT_KEYS.find(([start]) => text.trimStart().startsWith(start));
+    document.getElementById("keys").textContent = "Keys: " + (entry ? entry[1] : ANY_KEY);
+  };
+
   // Printer and console -----------------------------------------------------
 
   let printUrl = null;
@@ -242,18 +288,20 @@ var Zeno = (globalThis.Zeno = {
     const link = document.getElementById("printer");
     link.href = printUrl;
     link.hidden = false;
-    fit();
   };
 
   Zeno.consoleLine = function (text) {
     const console = document.getElementById("console");
     console.textContent += text + "\n";
     console.hidden = false;
-    fit();
   };
 
-  Zeno.closeDisplay = function () {
-    if (canvas) canvas.hidden = true;
+  // Nothing is drawn after the screen closes or the program ends: its last
+  // frame is dimmed and says so, and keys are the browser's again.
+  Zeno.closeDisplay = Zeno.programEnded = function () {
+    Zeno.ended = true;
+    document.body.classList.add("ended");
+    document.getElementById("ended").hidden = false;
   };
 
   // The saved game ----------------------------------------------------------

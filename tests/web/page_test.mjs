@@ -316,6 +316,68 @@ const BLOCKING_RECORDS = [
   },
 ];
 
+// Keys that belong to the browser (with the modifiers held), and a game key
+// beside them: whether the page is to take each.
+const BROWSER_KEYS = [
+  { keys: ["F1"], game: false },
+  { keys: ["F5"], game: false },
+  { keys: ["F10"], game: false },
+  { keys: ["F11"], game: false },
+  { keys: ["F12"], game: false },
+  { keys: ["Control", "r"], game: false },
+  { keys: ["Control", "Shift", "I"], game: false },
+  { keys: ["Alt", "ArrowLeft"], game: false },
+  { keys: ["Y"], game: true }, // the first key of the game played next
+];
+
+// In the page: records of each key press after the page's own listener,
+// whether it was prevented and the codes it gave the game (which may have
+// taken them already).
+function watchKeys() {
+  globalThis.keysSeen = [];
+  let given = [];
+  const push = Zeno.keys.push;
+  Zeno.keys.push = function (...codes) {
+    given.push(...codes);
+    return push.apply(this, codes);
+  };
+  window.addEventListener("keydown", (event) => {
+    if (!["Control", "Shift", "Alt"].includes(event.key))
+      keysSeen.push({ key: event.key, prevented: event.defaultPrevented, given });
+    given = [];
+  });
+}
+
+// Keys typed in the launch game, the prompt they bring up, and words the keys
+// panel must then show.
+const KEYS_PANEL = [
+  ["k", "the quit question", ["Y quit"]],
+  ["N", "the game-phase menu", ["X exit", "N new game", "S save", "D done"]],
+  ["DDL", "the ship number", ["1 to 3"]],
+  ["1k", "the destination", ["arrows", "Enter"]],
+];
+
+// The picture's size on pages of these sizes: a whole scale where that fills
+// most of the room above the keys panel's strip (40 px), else the largest 4:3
+// size. The last is the size the test plays at.
+const PICTURE_SIZES = [
+  { page: [1920, 1080], picture: [1280, 960] },
+  { page: [800, 600], picture: [640, 480] },
+  { page: [1000, 700], picture: [880, 660] },
+  { page: [1280, 960], picture: [1226, 920] },
+];
+
+// In the page: the picture's box on the page, and what has the focus.
+function pictureBox() {
+  const { width, height, x, y } = document.getElementById("screen").getBoundingClientRect();
+  return { width, height, x, y, focus: document.activeElement.tagName };
+}
+
+async function pressChord(page, keys) {
+  for (const key of keys) await page.keyboard.down(key);
+  for (const key of [...keys].reverse()) await page.keyboard.up(key);
+}
+
 const browser = await puppeteer.launch({
   executablePath: CHROMIUM,
   headless: true,
@@ -340,10 +402,31 @@ try {
   // battle fleet.
   await type(page, "");
   await expectScreen(page, "intro", "");
+  // The picture takes no focus (which would draw a ring round it), and keeps
+  // its box whatever shows below it later.
+  for (const { page: [width, height], picture } of PICTURE_SIZES) {
+    await page.setViewport({ width, height });
+    await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+    const shown = await page.evaluate(pictureBox);
+    check(`picture on a ${width}x${height} page`, shown.width === picture[0] && shown.height === picture[1],
+      `${shown.width}x${shown.height}`);
+  }
+  const box = await page.evaluate(pictureBox);
+  check("picture without focus", box.focus === "BODY", box.focus);
   await type(page, "x");
   await expectScreen(page, "set_up", "x");
+
+  // The browser's keys are neither prevented nor given to the game.
+  await page.evaluate(watchKeys);
+  for (const { keys, game } of BROWSER_KEYS) {
+    await settle(page);
+    await pressChord(page, keys);
+    const seen = await page.evaluate(() => keysSeen.pop());
+    check(`${keys.join("+")} ${game ? "taken by the game" : "left to the browser"}`,
+      seen && seen.prevented === game && seen.given.length === (game ? 1 : 0), JSON.stringify(seen));
+  }
   const save = "xYN3S";
-  await type(page, save.slice(1));
+  await type(page, save.slice(2));
   await blocked(page);
   const stored = await page.evaluate(() => ({
     count: Zeno.storeCount, error: Zeno.storageError || Zeno.storeError,
@@ -355,7 +438,18 @@ try {
     globalThis.timerStall = stall;
     return Zeno.toneLog.length;
   }, TIMER_STALL);
-  await type(page, launch.slice(save.length));
+  // The keys panel below the picture follows the prompt on the message line.
+  const keysShown = () => page.evaluate(() => document.getElementById("keys").textContent);
+  let before = await keysShown();
+  let typed = save.length;
+  for (const [keys, prompt, words] of KEYS_PANEL) {
+    await type(page, keys);
+    typed += keys.length;
+    const shown = await keysShown();
+    check(`keys panel at ${prompt}`, shown !== before && words.every((word) => shown.includes(word)), shown);
+    before = shown;
+  }
+  await type(page, launch.slice(typed));
   await page.evaluate(() => (globalThis.timerStall = null));
   await expectScreen(page, "launched", launch);
 
@@ -402,6 +496,9 @@ try {
   });
   check("printed report", printed && printed.name === "Zenos.prn" && printed.text === expected,
     printed ? `${printed.name}: ${printed.text.length} bytes, the runner's ${expected.length}` : "no download offered");
+  const boxWithLink = await page.evaluate(pictureBox);
+  check("picture keeps its box below the download link", JSON.stringify(boxWithLink) === JSON.stringify(box),
+    `${JSON.stringify(boxWithLink)}, at first ${JSON.stringify(box)}`);
 
   // A saved game damaged in the browser's storage is refused on restore, as
   // the same damaged file is on disk.
@@ -440,6 +537,9 @@ try {
     const lines = shown.split("\n").filter(Boolean);
     check(`${name}: the page says so`,
       lines.length === said.length && lines.every((line, i) => line.startsWith(said[i])), JSON.stringify(lines));
+    const boxWithLines = await page.evaluate(pictureBox);
+    check(`${name}: picture keeps its box`, JSON.stringify(boxWithLines) === JSON.stringify(box),
+      `${JSON.stringify(boxWithLines)}, at first ${JSON.stringify(box)}`);
   }
 
   // A key pressed as soon as the page has loaded, while the intro still takes
@@ -458,6 +558,23 @@ try {
     () => document.getElementById("console").textContent, { timeout: STEP_TIMEOUT_MS });
   check("farewell", (await farewell.jsonValue()) === "Thanks for Playing ZENOSPHERE!\n",
     JSON.stringify(await farewell.jsonValue()));
+  // The last frame, dimmed, says the game has ended and how to play again;
+  // keys are the browser's once more.
+  await page.evaluate(watchKeys);
+  await page.keyboard.press("Enter");
+  const end = await page.evaluate(() => {
+    const word = document.getElementById("ended");
+    return {
+      word: word && word.checkVisibility() ? word.innerText.replace(/\s+/g, " ") : null,
+      picture: document.getElementById("screen").checkVisibility(),
+      filter: getComputedStyle(document.getElementById("screen")).filter,
+      enter: keysSeen.pop(),
+    };
+  });
+  check("the last frame says the game has ended",
+    end.word === "The game has ended. Reload the page (F5) to play again." && end.picture &&
+      end.filter.startsWith("brightness") && !end.enter.prevented && end.enter.given.length === 0,
+    JSON.stringify(end));
 } finally {
   await browser.close();
   fs.rmSync(work, { recursive: true, force: true });
