@@ -40,8 +40,9 @@ add_custom_command(
 file(CREATE_LINK zenosphere.6.gz ${ZENO_INSTALLED}/man/zenosphere-headless.6.gz SYMBOLIC)
 
 # The icons: a corner of a new game's galaxy map, with the first race's home,
-# drawn by the runner and cut out as a 256x256 PNG and an SVG.
-add_executable(zeno_make_icons tools/make_icons.cpp)
+# drawn by the runner and cut out as a 256x256 PNG and an SVG; for panels and
+# menus the map drawn anew in a few large shapes at 16, 32 and 48 px.
+add_executable(zeno_make_icons tools/make_icons.cpp tools/small_icon.cpp)
 target_link_libraries(zeno_make_icons PRIVATE zeno_host)
 set(ZENO_ICONS ${ZENO_INSTALLED}/zenosphere.png ${ZENO_INSTALLED}/zenosphere.svg)
 set(ZENO_ICON_SQUARE 22 22 128)  # left, top, size
@@ -53,6 +54,19 @@ add_custom_command(
   DEPENDS zenosphere-headless zeno_make_icons
   COMMENT "Drawing the desktop icons from the galaxy map"
   VERBATIM)
+set(ZENO_SMALL_ICON_SIZES 16 32 48)
+foreach(size IN LISTS ZENO_SMALL_ICON_SIZES)
+  set(icon ${ZENO_INSTALLED}/zenosphere-${size}.png)
+  add_custom_command(
+    OUTPUT ${icon}
+    COMMAND zeno_make_icons --drawn ${size} ${icon}
+    DEPENDS zeno_make_icons
+    COMMENT "Drawing the ${size} px desktop icon"
+    VERBATIM)
+  list(APPEND ZENO_ICONS ${icon})
+  install(FILES ${icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+          RENAME zenosphere.png)
+endforeach()
 add_custom_target(zeno_install_files ALL DEPENDS ${ZENO_MAN_PAGE} ${ZENO_ICONS})
 
 install(TARGETS zenosphere zenosphere-headless RUNTIME DESTINATION ${ZENO_INSTALL_GAMEDIR})

@@ -1,8 +1,10 @@
 // The desktop icons: the 256x256 PNG is the square of the galaxy map's
 // screenshot enlarged without blurring, and the SVG's rectangles paint exactly
-// the same pixels, each once.
+// the same pixels, each once. The small icons are drawn anew and must still
+// read at their size: bright shapes in the game's colours, not a dark square.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -15,6 +17,7 @@ namespace {
 
 const std::string kIconDir = ZENO_ICON_DIR;
 constexpr int kSquare[] = {ZENO_ICON_SQUARE};  // left, top, size
+constexpr int kSmallSizes[] = {ZENO_SMALL_ICON_SIZES};
 
 uint32_t At(const RgbImage& image, int x, int y) {
   return image.pixels[static_cast<size_t>(y) * image.width + x];
@@ -74,6 +77,33 @@ TEST(DesktopIcons, TheSvgPaintsTheSquaresPixelsOnce) {
       wrong += paints[i] != 1 || colours[i] != At(shot, left + x, top + y);
     }
   EXPECT_EQ(wrong, 0);
+}
+
+TEST(DesktopIcons, TheSmallIconsAreBrightShapesInTheGamesColours) {
+  constexpr uint32_t kYellow = 0xFFFF55, kLightBlue = 0x5555FF;  // sector dots, home ring
+  constexpr uint32_t kGrey = 0x555555;                           // the map's grid
+  for (const int size : kSmallSizes) {
+    SCOPED_TRACE(size);
+    RgbImage icon;
+    ASSERT_TRUE(ReadPng(kIconDir + "/zenosphere-" + std::to_string(size) + ".png", icon));
+    EXPECT_EQ(icon.width, size);
+    EXPECT_EQ(icon.height, size);
+    int bright = 0, yellow = 0, blue = 0;
+    for (const uint32_t pixel : icon.pixels) {
+      const uint32_t red = pixel >> 16, green = (pixel >> 8) & 0xFF, blueChannel = pixel & 0xFF;
+      bright += std::max({red, green, blueChannel}) >= 0xAA;
+      yellow += pixel == kYellow;
+      blue += pixel == kLightBlue;
+    }
+    // A desktop shows these pixels as they are: a fifth of them bright, and
+    // both colours in shapes of several pixels.
+    EXPECT_GE(bright * 5, size * size);
+    EXPECT_GE(yellow, 3 * 4);
+    EXPECT_GE(blue, 8);
+    // The grid line through the middle stays, even where it is under a pixel wide.
+    EXPECT_EQ(At(icon, size / 2, size / 4), kGrey);
+    EXPECT_EQ(At(icon, size / 4, size / 2), kGrey);
+  }
 }
 
 }  // namespace

@@ -4,7 +4,11 @@
 //
 //   zeno_make_icons SHOT.png X Y SIZE ICON.png ICON.svg
 //
-// SIZE must divide 256. Exit status 0, or 2 when an argument or file is wrong.
+// SIZE must divide 256. The small icons for panels and menus are drawn anew:
+//
+//   zeno_make_icons --drawn SIZE ICON.png
+//
+// Exit status 0, or 2 when an argument or file is wrong.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +20,7 @@
 #include <vector>
 
 #include "host/png_writer.h"
+#include "small_icon.h"
 
 namespace {
 
@@ -98,7 +103,16 @@ int Fail(const char* message) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 7) return Fail("usage: zeno_make_icons SHOT.png X Y SIZE ICON.png ICON.svg");
+  if (argc == 4 && std::string(argv[1]) == "--drawn") {
+    const int size = std::atoi(argv[2]);
+    if (size < 8 || size > kIconSize) return Fail("the drawn icon's size must be 8..256");
+    if (!zeno::WritePng(argv[3], zeno::DrawSmallIcon(size)))
+      return Fail("cannot write the PNG icon");
+    return 0;
+  }
+  if (argc != 7)
+    return Fail(
+        "usage: zeno_make_icons SHOT.png X Y SIZE ICON.png ICON.svg | --drawn SIZE ICON.png");
   RgbImage shot;
   if (!zeno::ReadPng(argv[1], shot)) return Fail("cannot read the screenshot");
   const int left = std::atoi(argv[2]);

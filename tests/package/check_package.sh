@@ -66,11 +66,12 @@ for data_home in "$root/data" "" "relative"; do
 done
 [[ ! -e $root/relative ]] || fail "the launcher used a relative XDG_DATA_HOME"
 
-for icon in 256x256/apps/zenosphere.png scalable/apps/zenosphere.svg; do
-  [[ -s $root/usr/share/icons/hicolor/$icon ]] || fail "no icon $icon"
+[[ -s $root/usr/share/icons/hicolor/scalable/apps/zenosphere.svg ]] || fail "no scalable icon"
+for size in 16 32 48 256; do
+  icon=$root/usr/share/icons/hicolor/${size}x$size/apps/zenosphere.png
+  [[ -s $icon ]] || fail "no ${size}x$size icon"
+  file "$icon" | grep -q "$size x $size" || fail "the ${size}x$size PNG icon has other dimensions"
 done
-file "$root/usr/share/icons/hicolor/256x256/apps/zenosphere.png" | grep -q "256 x 256" ||
-  fail "the PNG icon is not 256x256"
 
 warnings=$(MANWIDTH=80 man --warnings -l "$root/usr/share/man/man6/zenosphere.6.gz" 2>&1 >/dev/null)
 [[ -z $warnings ]] || fail "the manual page renders with warnings: $warnings"
