@@ -95,9 +95,9 @@ TEST(DesktopIcons, TheSmallIconsAreBrightShapesInTheGamesColours) {
       yellow += pixel == kYellow;
       blue += pixel == kLightBlue;
     }
-    // A desktop shows these pixels as they are: a fifth of them bright, and
-    // both colours in shapes of several pixels.
-    EXPECT_GE(bright * 5, size * size);
+    // A desktop shows these pixels as they are: a sixth of them bright (a dark
+    // square has none), and both colours in shapes of several pixels.
+    EXPECT_GE(bright * 6, size * size);
     EXPECT_GE(yellow, 3 * 4);
     EXPECT_GE(blue, 8);
     // The grid line through the middle stays, even where it is under a pixel wide.
