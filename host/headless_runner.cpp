@@ -59,10 +59,8 @@ bool IsStream(const std::string& path) {
 int WriteIntoStream(const std::string& path, std::string_view bytes) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return errno;
-  int error = 0;
-  const int flags = ::fcntl(fd, F_GETFL);
-  if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0 || !WriteAll(fd, bytes))
-    error = errno;
+  int error = ClearNonBlocking(fd);
+  if (error == 0 && !WriteAll(fd, bytes)) error = errno;
   ::close(fd);
   return error;
 }

@@ -87,18 +87,20 @@ int OpenRegularFile(const std::string& path, int flags, int& error, mode_t mode)
     return -1;
   }
   struct stat opened {};
-  int status = 0;
   if (::fstat(fd, &opened) != 0)
     error = errno;
   else if (!S_ISREG(opened.st_mode))
     error = kNotRegularFile;
-  else if ((status = ::fcntl(fd, F_GETFL)) == -1 ||
-           ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) == -1)
-    error = errno;
-  else
+  else if ((error = ClearNonBlocking(fd)) == 0)
     return fd;
   ::close(fd);
   return -1;
+}
+
+int ClearNonBlocking(int fd) {
+  const int status = ::fcntl(fd, F_GETFL);
+  if (status == -1 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) == -1) return errno;
+  return 0;
 }
 
 int ReadAtMost(int fd, size_t limit, std::string& bytes) {

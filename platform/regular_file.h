@@ -19,6 +19,10 @@ namespace zeno {
 // number, or kNotRegularFile.
 int OpenRegularFile(const std::string& path, int flags, int& error, mode_t mode = 0666);
 
+// Makes the reads and writes of `fd`, opened with O_NONBLOCK so that the
+// open never waited, wait as usual again. Gives 0 or the error number.
+int ClearNonBlocking(int fd);
+
 // Reads until the end of the file or until `limit` bytes are in `bytes`,
 // going on after a signal. Gives 0 or the error number.
 int ReadAtMost(int fd, size_t limit, std::string& bytes);
