@@ -4,7 +4,7 @@
 PACKAGES := build-essential cmake pkg-config libsdl2-dev libpng-dev hershey-fonts-data \
             console-setup-linux googletest libgtest-dev libbenchmark-dev clang \
             libclang-rt-14-dev libx11-dev libxtst-dev libxdamage-dev xvfb xdotool x11-utils xfonts-base libfaketime sox \
-            ccache desktop-file-utils appstream lintian devscripts fakeroot dpkg-dev file man-db
+            ccache desktop-file-utils appstream libxml2-utils lintian devscripts fakeroot dpkg-dev file man-db
 # The browser build's compiler, and the browser its page test drives.
 WEB_PACKAGES := emscripten
 WEB_TEST_PACKAGES := chromium

@@ -4,8 +4,12 @@
 # time: the fonts are compiled in.
 include(GNUInstallDirs)
 
-# The component id of the desktop entry and the AppStream data.
-set(ZENO_APP_ID org.zenosphere.Zenosphere)
+# The component id of the desktop entry and the AppStream data, in lower case
+# as AppStream asks.
+set(ZENO_APP_ID org.zenosphere.zenosphere)
+# The project's web address: the AppStream data's homepage, the folder of its
+# screenshots (see Screenshots.cmake) and the package's Homepage field.
+set(ZENO_HOMEPAGE "https://zenosphere.org/" CACHE STRING "The project's web address")
 if(ZENO_PACKAGE)
   set(ZENO_INSTALL_GAMEDIR games)  # Debian keeps games apart
 else()
@@ -23,6 +27,7 @@ set(ZENO_LAUNCHER ${CMAKE_INSTALL_PREFIX}/${ZENO_INSTALL_LAUNCHERDIR}/zenosphere
 configure_file(${ZENO_PACKAGING}/zenosphere-desktop.in ${ZENO_INSTALLED}/zenosphere-desktop @ONLY)
 configure_file(${ZENO_PACKAGING}/zenosphere.desktop.in ${ZENO_INSTALLED}/${ZENO_APP_ID}.desktop
                @ONLY)
+include(${CMAKE_CURRENT_LIST_DIR}/Screenshots.cmake)
 configure_file(${ZENO_PACKAGING}/metainfo.xml.in ${ZENO_INSTALLED}/${ZENO_APP_ID}.metainfo.xml
                @ONLY)
 

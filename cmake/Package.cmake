@@ -43,6 +43,7 @@ own sectors or to conquer others. The last race alive wins.
 The package also holds zenosphere-headless, which runs the whole game with
 no window on a virtual clock, driven by a script of keys.")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${ZENO_MAINTAINER})
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${ZENO_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${ZENO_DEB_ARCH})

@@ -2,8 +2,9 @@
 # The Debian package as a player's machine would have it: unpacked into a
 # scratch root with dpkg -x, the installed game and runner start and tell
 # their version, the desktop entry, the AppStream data and the package pass
-# their validators and lintian without errors, both programs pass
-# hardening-check, and the manual page renders without warnings.
+# their validators and lintian without errors or warnings, the screenshots the
+# AppStream data shows are in the package, both programs pass hardening-check,
+# and the manual page renders without warnings.
 #
 # usage: check_package.sh PACKAGE.deb APP_ID
 set -uo pipefail
@@ -48,8 +49,45 @@ done
 desktop=$root/usr/share/applications/$app_id.desktop
 metainfo=$root/usr/share/metainfo/$app_id.metainfo.xml
 check "desktop-file-validate" desktop-file-validate "$desktop"
-check "appstreamcli validate" appstreamcli validate --no-net "$metainfo"
-check "lintian" lintian --fail-on error "$deb"
+# appstream_clean FILE: AppStream data with no remark at all, down to the
+# pedantic hints, which appstreamcli reports but passes even with --strict.
+appstream_clean() {
+  local out
+  out=$(appstreamcli validate --pedantic --strict --no-net "$1" 2>&1)
+  local status=$?
+  echo "$out"
+  [[ $status -eq 0 ]] && ! grep -qE '^[EWIP]: ' <<<"$out"
+}
+check "appstreamcli validate --pedantic" appstream_clean "$metainfo"
+# The same data with a hint in it (an id in upper case) must not pass.
+hinted=$root/hinted.metainfo.xml
+sed 's|<id>\([^<]*\)</id>|<id>\1.Hinted</id>|' "$metainfo" >"$hinted"
+appstream_clean "$hinted" >/dev/null && fail "the AppStream check passes a pedantic hint"
+rm -f "$hinted"
+# Lintian's warnings count too; its informational tags are shown but pass.
+check "lintian" lintian --fail-on error,warning --display-info "$deb"
+
+# The AppStream data and the package name one homepage, and every screenshot
+# is published in its screenshots/ folder; the package holds each picture as
+# a PNG of the size the AppStream data gives.
+xpath() { xmllint --xpath "$1" "$metainfo" 2>/dev/null; }
+homepage=$(xpath 'string(//url[@type="homepage"])')
+[[ -n $homepage ]] || fail "the AppStream data gives no homepage"
+[[ $(dpkg-deb --field "$deb" Homepage) == "$homepage" ]] ||
+  fail "the package's Homepage is '$(dpkg-deb --field "$deb" Homepage)', not the AppStream data's '$homepage'"
+shots=$root/usr/share/zenosphere/screenshots
+images=$(xpath 'count(//screenshot/image)')
+[[ $images -ge 1 ]] || fail "the AppStream data shows no screenshot"
+for ((i = 1; i <= images; i++)); do
+  url=$(xpath "string((//screenshot/image)[$i])")
+  name=${url##*/}
+  size="$(xpath "string((//screenshot/image)[$i]/@width)") x $(xpath "string((//screenshot/image)[$i]/@height)")"
+  [[ $url == "${homepage%/}/screenshots/$name" ]] ||
+    fail "the screenshot $url is not in the homepage's screenshots/ folder"
+  [[ -s $shots/$name ]] || { fail "the screenshot $name is not in /usr/share/zenosphere/screenshots"; continue; }
+  file "$shots/$name" | grep -q "PNG image data, $size," ||
+    fail "the screenshot $name is not a $size PNG: $(file -b "$shots/$name")"
+done
 
 # The launcher named by the desktop entry is in the package, runs the game and
 # makes its folder: in $XDG_DATA_HOME when that is an absolute path, else in
