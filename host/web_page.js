@@ -117,19 +117,48 @@ var Zeno = (globalThis.Zeno = {
   // least this share of what fits, so that its pixels are exact squares.
   const WHOLE_SCALE_FILL = 0.85;
 
-  // The picture's size in the picture's area (laid out by the page's size
-  // alone): at the largest whole scale by the rule above, else the largest
-  // 4:3 size that fits. Counted in the screen's own pixels.
+  // The picture's scale in a room of this many CSS pixels: the largest whole
+  // scale by the rule above, else the largest that fits. Gives [scale, whole].
+  function scaleIn(width, height) {
+    const ratio = window.devicePixelRatio || 1;
+    const most = Math.max(0, Math.min(width / WIDTH, height / HEIGHT)) * ratio;
+    const whole = Math.floor(most);
+    const isWhole = whole >= 1 && whole >= WHOLE_SCALE_FILL * most;
+    return [(isWhole ? whole : most) / ratio, isWhole];
+  }
+
+  // The room the picture may take on a page without the touch pad (CSS
+  // pixels), and the stage's height: the page's height less the keys panel's
+  // strip below the picture. Where that strip would cost the picture its
+  // whole scale (a 1280x960 page), the picture takes the page's whole height
+  // and the panel comes just below it: the game's screen fills its 640x480
+  // in play, message line at the bottom, so nothing may lie over it.
+  function pageLayout() {
+    const [width, full] = Zeno.pageRoom();
+    const above = full - document.getElementById("keys").offsetHeight;
+    const height = !scaleIn(width, above)[1] && scaleIn(width, full)[1] ? full : above;
+    return { width, height, stageHeight: height };
+  }
+
+  // The page's width less a scroll bar's room, and its window's height: not
+  // what a picture too large for a moment takes, which may add a scroll bar
+  // across the foot.
+  Zeno.pageRoom = () => [document.body.clientWidth, window.innerHeight];
+
+  // The touch pad's module puts its own layout here while the pad shows.
+  Zeno.pictureLayout = pageLayout;
+
+  // The picture's size in its room, counted in the screen's own pixels. The
+  // room depends on the page's size alone, never on what is below.
   function fit() {
     if (!canvas) return;
-    const stage = document.getElementById("stage");
-    const ratio = window.devicePixelRatio || 1;
-    const most = Math.max(0, Math.min(stage.clientWidth / WIDTH, stage.clientHeight / HEIGHT)) * ratio;
-    const whole = Math.floor(most);
-    const scale = (whole >= 1 && whole >= WHOLE_SCALE_FILL * most ? whole : most) / ratio;
+    const room = Zeno.pictureLayout();
+    const scale = scaleIn(room.width, room.height)[0];
     canvas.style.width = Math.floor(WIDTH * scale) + "px";
     canvas.style.height = Math.floor(HEIGHT * scale) + "px";
+    document.getElementById("stage").style.height = room.stageHeight === null ? "" : room.stageHeight + "px";
   }
+  Zeno.fitPicture = fit;
 
   function ensureCanvas() {
     if (canvas) return;

@@ -359,18 +359,25 @@ const KEYS_PANEL = [
 
 // The picture's size on pages of these sizes: a whole scale where that fills
 // most of the room above the keys panel's strip (40 px), else the largest 4:3
-// size. The last is the size the test plays at.
+// size; where the strip alone would cost the whole scale, the whole page's
+// height and the panel below. The last is the size the test plays at.
 const PICTURE_SIZES = [
   { page: [1920, 1080], picture: [1280, 960] },
   { page: [800, 600], picture: [640, 480] },
   { page: [1000, 700], picture: [880, 660] },
-  { page: [1280, 960], picture: [1226, 920] },
+  { page: [1280, 960], picture: [1280, 960] },
 ];
 
 // In the page: the picture's box on the page, and what has the focus.
 function pictureBox() {
   const { width, height, x, y } = document.getElementById("screen").getBoundingClientRect();
   return { width, height, x, y, focus: document.activeElement.tagName };
+}
+
+// In the page: whether the keys panel lies below the picture, clear of it.
+function keysClear() {
+  const picture = document.getElementById("screen").getBoundingClientRect();
+  return document.getElementById("keys").getBoundingClientRect().top >= picture.bottom;
 }
 
 async function pressChord(page, keys) {
@@ -410,6 +417,7 @@ try {
     const shown = await page.evaluate(pictureBox);
     check(`picture on a ${width}x${height} page`, shown.width === picture[0] && shown.height === picture[1],
       `${shown.width}x${shown.height}`);
+    check(`keys panel below the picture on a ${width}x${height} page`, await page.evaluate(keysClear), "over it");
   }
   const box = await page.evaluate(pictureBox);
   check("picture without focus", box.focus === "BODY", box.focus);
