@@ -74,6 +74,15 @@ var Zeno = (globalThis.Zeno = {
     push(codes);
   });
 
+  // A key of the on-screen pad, by the name a keyboard's press gives it
+  // (KeyboardEvent.key): the game gets what that press would give.
+  Zeno.pressKey = function (key) {
+    if (Zeno.ended) return;
+    Zeno.startAudio();
+    const codes = codesOf({ key });
+    if (codes) push(codes);
+  };
+
   Zeno.keyCount = function () {
     if (!Zeno.keys.length) Zeno.keyWanted = true;
     return Zeno.keys.length;
@@ -117,19 +126,49 @@ var Zeno = (globalThis.Zeno = {
   // least this share of what fits, so that its pixels are exact squares.
   const WHOLE_SCALE_FILL = 0.85;
 
-  // The picture's size in the picture's area (laid out by the page's size
-  // alone): at the largest whole scale by the rule above, else the largest
-  // 4:3 size that fits. Counted in the screen's own pixels.
+  // The picture's scale in a room of this many CSS pixels: the largest whole
+  // scale by the rule above, else the largest that fits. Gives [scale, whole].
+  function scaleIn(width, height) {
+    const ratio = window.devicePixelRatio || 1;
+    const most = Math.max(0, Math.min(width / WIDTH, height / HEIGHT)) * ratio;
+    const whole = Math.floor(most);
+    const isWhole = whole >= 1 && whole >= WHOLE_SCALE_FILL * most;
+    return [(isWhole ? whole : most) / ratio, isWhole];
+  }
+  Zeno.pictureScale = (width, height) => scaleIn(width, height)[0];
+
+  // The room the picture may take on a page without the touch pad (CSS
+  // pixels), and the stage's height: the page's height less the keys panel's
+  // strip below the picture. Where that strip would cost the picture its
+  // whole scale (a 1280x960 page), the picture takes the page's whole height
+  // and the panel comes just below it: the game's screen fills its 640x480
+  // in play, message line at the bottom, so nothing may lie over it.
+  function pageLayout() {
+    const [width, full] = Zeno.pageRoom();
+    const above = full - document.getElementById("keys").offsetHeight;
+    const height = !scaleIn(width, above)[1] && scaleIn(width, full)[1] ? full : above;
+    return { width, height, stageHeight: height };
+  }
+
+  // The page's width less a scroll bar's room, and its window's height: not
+  // what a picture too large for a moment takes, which may add a scroll bar
+  // across the foot.
+  Zeno.pageRoom = () => [document.body.clientWidth, window.innerHeight];
+
+  // The touch pad's module puts its own layout here while the pad shows.
+  Zeno.pictureLayout = pageLayout;
+
+  // The picture's size in its room, counted in the screen's own pixels. The
+  // room depends on the page's size alone, never on what is below.
   function fit() {
     if (!canvas) return;
-    const stage = document.getElementById("stage");
-    const ratio = window.devicePixelRatio || 1;
-    const most = Math.max(0, Math.min(stage.clientWidth / WIDTH, stage.clientHeight / HEIGHT)) * ratio;
-    const whole = Math.floor(most);
-    const scale = (whole >= 1 && whole >= WHOLE_SCALE_FILL * most ? whole : most) / ratio;
+    const room = Zeno.pictureLayout();
+    const scale = scaleIn(room.width, room.height)[0];
     canvas.style.width = Math.floor(WIDTH * scale) + "px";
     canvas.style.height = Math.floor(HEIGHT * scale) + "px";
+    document.getElementById("stage").style.height = room.stageHeight === null ? "" : room.stageHeight + "px";
   }
+  Zeno.fitPicture = fit;
 
   function ensureCanvas() {
     if (canvas) return;
@@ -245,37 +284,50 @@ var Zeno = (globalThis.Zeno = {
   };
 
   // The keys panel ----------------------------------------------------------
-  // What the prompt on the message line takes, by the prompt's beginning;
-  // any other message waits for a key.
+  // What the prompt on the message line takes, by the prompt's beginning,
+  // and the keys of the touch pad it takes (by the names a keyboard's press
+  // gives them); any other message waits for a key.
 
-  const GAME_PHASE_KEYS = "X exit, N new game, R restore, S save, T sound on or off, D done (play the turn)";
+  const ARROWS = ["ArrowUp", "ArrowDown", "ArrowLeft", "ArrowRight"];
+  const DIGITS = [..."0123456789"];
+  const GAME_PHASE = [
+    "X exit, N new game, R restore, S save, T sound on or off, D done (play the turn)", [..."XNRSTD"],
+  ];
   const PROMPT_KEYS = [
-    ["GAME PHASE:", GAME_PHASE_KEYS],
-    ["GAME HAS BEEN SAVED", GAME_PHASE_KEYS], // the menu's keys go on
-    ["NEW GAME?", "Y new game, any other key no"],
-    ["RESTORE SAVED GAME?", "Y restore the saved game, any other key no"],
-    ["QUIT GAME?", "Y quit, any other key plays on"],
-    ["PRODUCTION PHASE:", "S set production, Q query, D done"],
+    ["GAME PHASE:", ...GAME_PHASE],
+    ["GAME HAS BEEN SAVED", ...GAME_PHASE], // the menu's keys go on
+    ["NEW GAME?", "Y new game, any other key no", [..."YN"]],
+    ["RESTORE SAVED GAME?", "Y restore the saved game, any other key no", [..."YN"]],
+    ["QUIT GAME?", "Y quit, any other key plays on", [..."YN"]],
+    ["PRODUCTION PHASE:", "S set production, Q query, D done", [..."SQD"]],
     ["SET PRODUCTION:", "arrows move over your sectors; 1 battle fleets, 2 weapons platforms, " +
-      "3 defense bases, 4 production level; D done"],
-    ["LAUNCH PHASE:", "L launch, Q query, D done"],
-    ["SELECT ORIGIN:", "arrows pick the sector the ship leaves from, Enter confirms, D done"],
-    ["LAUNCH SHIP NUMBER:", "the ship's number, 1 to 3, then any key"],
-    ["SET DESTINATION:", "arrows steer to the sector the ship goes to, Enter confirms"],
-    ["TAKE HOW MANY", "type a number, then Enter"],
-    ["LAUNCH MOTHERSHIP", "Space launches, A aborts"],
-    ["LANDING PHASE:", "Q query, D done"],
-    ["QUERY?", "B browse sectors, S ship destination, R print a report, D done"],
-    ["INTELLIGENCE:", "arrows move over the sectors, D done"],
-    ["QUERY SHIP DESTINATION:", "the ship's number, 1 to 3, then Enter"],
-    ["IS YOUR PRINTER ONLINE?", "Y prints (the report is offered below as Zenos.prn), any other key no"],
-    ["[P]LAYER REPORT", "P your report, F full report, C cancel"],
+      "3 defense bases, 4 production level; D done", [...ARROWS, ..."1234D"]],
+    ["LAUNCH PHASE:", "L launch, Q query, D done", [..."LQD"]],
+    ["SELECT ORIGIN:", "arrows pick the sector the ship leaves from, Enter confirms, D done",
+      [...ARROWS, "Enter", "D"]],
+    ["LAUNCH SHIP NUMBER:", "the ship's number, 1 to 3, then any key", [..."123"]],
+    ["SET DESTINATION:", "arrows steer to the sector the ship goes to, Enter confirms", [...ARROWS, "Enter"]],
+    ["TAKE HOW MANY", "type a number, then Enter", [...DIGITS, "Enter"]],
+    ["LAUNCH MOTHERSHIP", "Space launches, A aborts", [" ", "A"]],
+    ["LANDING PHASE:", "Q query, D done", [..."QD"]],
+    ["QUERY?", "B browse sectors, S ship destination, R print a report, D done", [..."BSRD"]],
+    ["INTELLIGENCE:", "arrows move over the sectors, D done", [...ARROWS, "D"]],
+    ["QUERY SHIP DESTINATION:", "the ship's number, 1 to 3, then Enter", [..."123", "Enter"]],
+    ["IS YOUR PRINTER ONLINE?", "Y prints (the report is offered below as Zenos.prn), any other key no", [..."YN"]],
+    ["[P]LAYER REPORT", "P your report, F full report, C cancel", [..."PFC"]],
   ];
   const ANY_KEY = "any key goes on";
+
+  // The pad's keys of the prompt now showing (null before the first), which
+  // the touch pad's module follows by promptKeysShown.
+  Zeno.promptKeys = null;
+  Zeno.promptKeysShown = function () {};
 
   Zeno.messageShown = function (text) {
     const entry = PROMPT_KEYS.find(([start]) => text.trimStart().startsWith(start));
     document.getElementById("keys").textContent = "Keys: " + (entry ? entry[1] : ANY_KEY);
+    Zeno.promptKeys = entry ? entry[2] : [];
+    Zeno.promptKeysShown(Zeno.promptKeys);
   };
 
   // Printer and console -----------------------------------------------------

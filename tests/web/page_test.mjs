@@ -7,13 +7,15 @@
 // sweep's tone changes, as the page scheduled them while some of its timers
 // woke late, are compared with the runner's speaker log. Records in the
 // browser's storage that would stop the saves are planted, and the page must
-// clear them, say so, and save.
+// clear them, say so, and save. On a phone-sized touch screen a game is
+// played by taps on the page's key pad alone.
 //
 // The page's clock is held still at the moment the runner's clock reaches
 // when the game takes its seed, so both draw the same galaxy.
 //
 // usage: node page_test.mjs PAGE.html ZENOSPHERE-HEADLESS [SCREENSHOT.png]
-// With a third argument, the page at 1280x960 is saved there at the end.
+// With a third argument, the page at 1280x960 is saved there at the end, and
+// the phone's page beside it (SCREENSHOT-phone.png).
 import { execFileSync } from "node:child_process";
 import fs from "node:fs";
 import os from "node:os";
@@ -359,12 +361,13 @@ const KEYS_PANEL = [
 
 // The picture's size on pages of these sizes: a whole scale where that fills
 // most of the room above the keys panel's strip (40 px), else the largest 4:3
-// size. The last is the size the test plays at.
+// size; where the strip alone would cost the whole scale, the whole page's
+// height and the panel below. The last is the size the test plays at.
 const PICTURE_SIZES = [
   { page: [1920, 1080], picture: [1280, 960] },
   { page: [800, 600], picture: [640, 480] },
   { page: [1000, 700], picture: [880, 660] },
-  { page: [1280, 960], picture: [1226, 920] },
+  { page: [1280, 960], picture: [1280, 960] },
 ];
 
 // In the page: the picture's box on the page, and what has the focus.
@@ -373,9 +376,68 @@ function pictureBox() {
   return { width, height, x, y, focus: document.activeElement.tagName };
 }
 
+// In the page: whether the keys panel lies below the picture, clear of it,
+// and whether the touch pad shows.
+function belowPicture() {
+  const picture = document.getElementById("screen").getBoundingClientRect();
+  return {
+    keysClear: document.getElementById("keys").getBoundingClientRect().top >= picture.bottom,
+    pad: document.getElementById("pad").checkVisibility(),
+  };
+}
+
 async function pressChord(page, keys) {
   for (const key of keys) await page.keyboard.down(key);
   for (const key of [...keys].reverse()) await page.keyboard.up(key);
+}
+
+// Touch screens and the picture's size on them, the pad beside the picture
+// or below it: a small phone held sideways, one held upright, and the phone
+// held sideways that the game is tapped on.
+const PHONES = [
+  { page: [667, 375], picture: [347, 260] },
+  { page: [390, 844], picture: [390, 292] },
+  { page: [844, 390], picture: [520, 390] },
+];
+// A fingertip's size, in CSS pixels.
+const SMALLEST_KEY = 44;
+const phoneViewport = ([width, height]) =>
+  ({ width, height, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: width > height });
+// A game for two played by taps alone: player 1 launches ship 1 with one
+// battle fleet to the next sector on the right, where it arrives at once and
+// fights, and ends the turn; player 2's production phase follows.
+const TAPPED_GAME = "{ENTER}YN2DDL1{ENTER}{RIGHT}{ENTER}1{ENTER}0{ENTER} {ENTER}DDD";
+// The keys player 2's production phase takes, as the pad lights them.
+const TAPPED_GAME_LIT = ["D", "Q", "S"];
+
+// In the page: the picture's and the pad's keys' boxes, those not wholly in
+// the page's window, and what the pad lights.
+function padBoxes() {
+  const inside = (r) => r.left >= 0 && r.top >= 0 && r.right <= innerWidth && r.bottom <= innerHeight;
+  const picture = document.getElementById("screen").getBoundingClientRect();
+  const keys = [...document.querySelectorAll("#pad button")];
+  const boxes = keys.map((key) => key.getBoundingClientRect());
+  const style = getComputedStyle(keys[0]);
+  return {
+    picture: [picture.width, picture.height],
+    outside: [picture, ...boxes].filter((box) => !inside(box)).length,
+    keys: keys.length,
+    smallest: Math.min(...boxes.map((box) => Math.min(box.width, box.height))),
+    lit: keys.filter((key) => key.classList.contains("wanted")).map((key) => key.dataset.key).sort(),
+    // No double-tap zoom or delay, no selection, no focus ring.
+    touch: [style.touchAction, style.userSelect, style.outlineStyle, document.activeElement.tagName],
+  };
+}
+
+async function tap(page, script) {
+  for (const key of keyPresses(script)) {
+    await settle(page);
+    const button = await page.$(`#pad button[data-key="${key === "Space" ? " " : key}"]`);
+    if (!button) throw new Error(`the pad has no ${key}`);
+    const { x, y, width, height } = await button.boundingBox();
+    await page.touchscreen.tap(x + width / 2, y + height / 2);
+  }
+  await settle(page);
 }
 
 const browser = await puppeteer.launch({
@@ -410,6 +472,9 @@ try {
     const shown = await page.evaluate(pictureBox);
     check(`picture on a ${width}x${height} page`, shown.width === picture[0] && shown.height === picture[1],
       `${shown.width}x${shown.height}`);
+    const below = await page.evaluate(belowPicture);
+    check(`keys panel below the picture, no pad, on a ${width}x${height} page`, below.keysClear && !below.pad,
+      JSON.stringify(below));
   }
   const box = await page.evaluate(pictureBox);
   check("picture without focus", box.focus === "BODY", box.focus);
@@ -575,6 +640,46 @@ try {
     end.word === "The game has ended. Reload the page (F5) to play again." && end.picture &&
       end.filter.startsWith("brightness") && !end.enter.prevented && end.enter.given.length === 0,
     JSON.stringify(end));
+
+  // On a touch screen the pad shows, and the picture and the whole pad are in
+  // the page's window; on a phone held sideways a game is played by taps alone.
+  const phone = await (await browser.createBrowserContext()).newPage();
+  phone.on("pageerror", (error) => console.log(`phone page error: ${error.message}`));
+  await phone.evaluateOnNewDocument(stillClock, PAGE_CLOCK);
+  await phone.emulate({ viewport: phoneViewport(PHONES[0].page), userAgent: await browser.userAgent() });
+  await phone.goto(url);
+  await settle(phone);
+  let atStart;
+  for (const { page: size, picture } of PHONES) {
+    await phone.setViewport(phoneViewport(size));
+    await phone.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+    atStart = await phone.evaluate(padBoxes);
+    check(`phone ${size.join("x")}: picture and pad in the window`, atStart.outside === 0 && atStart.keys === 31 &&
+      atStart.smallest >= SMALLEST_KEY && JSON.stringify(atStart.picture) === JSON.stringify(picture),
+      JSON.stringify(atStart));
+  }
+  check("phone: the pad's keys take no zoom, selection or focus",
+    JSON.stringify(atStart.touch) === JSON.stringify(["manipulation", "none", "none", "BODY"]),
+    JSON.stringify(atStart.touch));
+  await tap(phone, TAPPED_GAME);
+  await expectScreen(phone, "tapped", TAPPED_GAME);
+  const atEnd = await phone.evaluate(padBoxes);
+  check("phone: the pad lights the prompt's keys", JSON.stringify(atEnd.lit) === JSON.stringify(TAPPED_GAME_LIT),
+    JSON.stringify(atEnd.lit));
+  const unlit = (boxes) => JSON.stringify({ ...boxes, lit: [] });
+  check("phone: picture and pad stay", unlit(atEnd) === unlit(atStart),
+    `${JSON.stringify(atEnd)}, at first ${JSON.stringify(atStart)}`);
+  if (screenshotPath) await phone.screenshot({ path: screenshotPath.replace(/(\.png)?$/, "-phone.png") });
+
+  // Where the pointer is fine (a laptop with a touch screen), the pad comes
+  // with the first touch.
+  const laptop = await phone.browserContext().newPage();
+  await laptop.goto(url);
+  const padShown = () => laptop.evaluate(() => document.getElementById("pad").checkVisibility());
+  const padBefore = await padShown();
+  await laptop.evaluate(() => window.dispatchEvent(new Event("touchstart")));
+  const padAfter = await padShown();
+  check("the pad comes with the first touch", !padBefore && padAfter, `before ${padBefore}, after ${padAfter}`);
 } finally {
   await browser.close();
   fs.rmSync(work, { recursive: true, force: true });
