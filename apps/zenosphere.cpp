@@ -7,7 +7,7 @@
 
 #include "game/program.h"
 #include "host/game_options.h"
-#include "host/sdl_host.h"
+#include "host/sdl/sdl_host.h"
 
 int main(int argc, char** argv) {
   zeno::WindowOptions window;

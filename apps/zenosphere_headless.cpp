@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "host/headless_runner.h"
-#include "host/runner_options.h"
+#include "host/headless/headless_runner.h"
+#include "host/headless/runner_options.h"
 
 int main(int argc, char** argv) {
   zeno::RunnerOptions options;

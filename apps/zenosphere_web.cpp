@@ -1,7 +1,7 @@
 // ZENOSPHERE in a browser: the page's canvas, keys and sound, and the
 // browser's storage for the saved game.
 #include "game/program.h"
-#include "host/web_host.h"
+#include "host/web/web_host.h"
 
 int main() {
   zeno::WebHost host;

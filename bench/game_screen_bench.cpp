@@ -5,15 +5,15 @@
 #include "core/random.h"
 #include "core/save_record.h"
 #include "core/sector_order.h"
+#include "draw/graphics.h"
 #include "frame_copies.h"
 #include "game/new_game.h"
-#include "host/headless_host.h"
+#include "host/headless/headless_host.h"
 #include "persist/saved_game.h"
 #include "platform/platform.h"
 #include "platform/screen.h"
-#include "ui/galaxy_map.h"
-#include "ui/graphics.h"
-#include "ui/layout.h"
+#include "screen/galaxy_map.h"
+#include "screen/layout.h"
 
 namespace zeno {
 namespace {

@@ -2,11 +2,11 @@
 // is its cost in plain copies of the frame.
 #include <benchmark/benchmark.h>
 
+#include "draw/graphics.h"
 #include "frame_copies.h"
 #include "game/turn.h"
 #include "platform/screen.h"
-#include "ui/colours.h"
-#include "ui/graphics.h"
+#include "screen/colours.h"
 
 namespace zeno {
 namespace {

@@ -6,7 +6,7 @@
 #include <chrono>
 #include <vector>
 
-#include "host/headless_host.h"
+#include "host/headless/headless_host.h"
 #include "host/speaker_synth.h"
 #include "platform/platform.h"
 #include "sound/note_player.h"

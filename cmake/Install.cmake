@@ -48,7 +48,7 @@ file(CREATE_LINK zenosphere.6.gz ${ZENO_INSTALLED}/man/zenosphere-headless.6.gz 
 # drawn by the runner and cut out as a 256x256 PNG and an SVG; for panels and
 # menus the map drawn anew in a few large shapes at 16, 32 and 48 px.
 add_executable(zeno_make_icons tools/make_icons.cpp tools/small_icon.cpp)
-target_link_libraries(zeno_make_icons PRIVATE zeno_host)
+target_link_libraries(zeno_make_icons PRIVATE zeno_headless)
 set(ZENO_ICONS ${ZENO_INSTALLED}/zenosphere.png ${ZENO_INSTALLED}/zenosphere.svg)
 set(ZENO_ICON_SQUARE 22 22 128)  # left, top, size
 add_custom_command(

@@ -6,8 +6,8 @@
 #include "core/counts.h"
 #include "core/dialog.h"
 #include "core/sound_setting.h"
+#include "screen/display.h"
 #include "sound/tunes.h"
-#include "ui/display.h"
 
 namespace zeno {
 

@@ -8,7 +8,7 @@
 #include "game/launch.h"
 #include "game/phases.h"
 #include "game/query.h"
-#include "ui/display.h"
+#include "screen/display.h"
 
 namespace zeno {
 

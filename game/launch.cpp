@@ -9,8 +9,8 @@
 #include "core/start_sector.h"
 #include "game/phases.h"
 #include "game/query.h"
+#include "screen/display.h"
 #include "sound/tunes.h"
-#include "ui/display.h"
 
 namespace zeno {
 

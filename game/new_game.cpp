@@ -4,9 +4,9 @@
 
 #include "core/game_state.h"
 #include "core/random.h"
-#include "ui/colours.h"
-#include "ui/galaxy_map.h"
-#include "ui/graphics.h"
+#include "draw/graphics.h"
+#include "screen/colours.h"
+#include "screen/galaxy_map.h"
 
 namespace zeno {
 

@@ -9,7 +9,7 @@
 #include "core/start_sector.h"
 #include "game/phases.h"
 #include "game/query.h"
-#include "ui/display.h"
+#include "screen/display.h"
 
 namespace zeno {
 

@@ -4,10 +4,10 @@
 
 #include "core/game_state.h"
 #include "core/random.h"
+#include "draw/fonts.h"
 #include "game/turn.h"
+#include "screen/display.h"
 #include "sound/note_player.h"
-#include "ui/display.h"
-#include "ui/fonts.h"
 
 namespace zeno {
 

@@ -1,10 +1,10 @@
 #include "game/program_state.h"
 
 #include "core/game_state.h"
+#include "draw/graphics.h"
+#include "draw/text_screen.h"
 #include "platform/platform.h"
 #include "sound/note_player.h"
-#include "ui/graphics.h"
-#include "ui/text_screen.h"
 
 namespace zeno {
 

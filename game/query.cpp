@@ -6,7 +6,7 @@
 #include "core/game_state.h"
 #include "core/sector_order.h"
 #include "persist/reports.h"
-#include "ui/display.h"
+#include "screen/display.h"
 
 namespace zeno {
 

@@ -8,8 +8,8 @@
 #include "core/random.h"
 #include "core/sound_setting.h"
 #include "game/phases.h"
+#include "screen/display.h"
 #include "sound/tunes.h"
-#include "ui/display.h"
 
 namespace zeno {
 

@@ -5,8 +5,8 @@
 #include "game/new_game.h"
 #include "game/phases.h"
 #include "persist/saved_game.h"
+#include "screen/display.h"
 #include "sound/tunes.h"
-#include "ui/display.h"
 
 namespace zeno {
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "core/game_state.h"
-#include "core/printable.h"
 #include "platform/error_words.h"
-#include "ui/display.h"
+#include "platform/printable.h"
+#include "screen/display.h"
 
 namespace zeno {
 

@@ -11,7 +11,7 @@
 #include "core/save_record.h"
 #include "platform/error_words.h"
 #include "platform/regular_file.h"
-#include "ui/display.h"
+#include "screen/display.h"
 
 namespace zeno {
 

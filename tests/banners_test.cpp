@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "ui/colours.h"
+#include "screen/colours.h"
 
 namespace zeno {
 namespace {

@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "host/game_options.h"
-#include "host/runner_options.h"
+#include "host/headless/runner_options.h"
 #include "host/window_options.h"
 #include "support/headless_run.h"
 

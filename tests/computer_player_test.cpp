@@ -12,16 +12,16 @@
 #include "core/dialog.h"
 #include "core/game_state.h"
 #include "core/races.h"
+#include "draw/graphics.h"
 #include "game/computer_seats.h"
 #include "game/program.h"
 #include "game/program_state.h"
 #include "game/turn.h"
-#include "host/headless_host.h"
-#include "host/key_script.h"
+#include "host/headless/headless_host.h"
+#include "host/headless/key_script.h"
 #include "platform/platform.h"
 #include "support/game_fixture.h"
 #include "support/headless_run.h"
-#include "ui/graphics.h"
 
 namespace zeno {
 namespace {

@@ -5,10 +5,10 @@
 #include <tuple>
 
 #include "core/sector_order.h"
+#include "screen/colours.h"
+#include "screen/key_entry.h"
+#include "screen/message_line.h"
 #include "support/game_screen_fixture.h"
-#include "ui/colours.h"
-#include "ui/key_entry.h"
-#include "ui/message_line.h"
 
 namespace zeno {
 namespace {

@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <string>
 
-#include "ui/graphics.h"
+#include "draw/graphics.h"
 
 namespace zeno {
 namespace {

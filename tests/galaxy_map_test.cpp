@@ -1,12 +1,12 @@
-#include "ui/galaxy_map.h"
+#include "screen/galaxy_map.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <tuple>
 
+#include "screen/colours.h"
 #include "support/game_screen_fixture.h"
-#include "ui/colours.h"
 
 namespace zeno {
 namespace {

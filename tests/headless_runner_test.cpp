@@ -2,7 +2,7 @@
 // message and a non-zero status, and leaves what stood in its place as it
 // was; a clock, key script or key file out of range is refused with status 2
 // before anything runs.
-#include "host/headless_runner.h"
+#include "host/headless/headless_runner.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -16,7 +16,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "host/runner_options.h"
+#include "host/headless/runner_options.h"
 #include "support/headless_run.h"
 
 namespace zeno {

@@ -10,7 +10,7 @@
 #include <sstream>
 #include <string>
 
-#include "host/png_writer.h"
+#include "host/headless/png_writer.h"
 
 namespace zeno {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/intro.h"
+#include "screen/intro.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "ui/layout.h"
+#include "screen/layout.h"
 
 #include <gtest/gtest.h>
 
+#include "screen/colours.h"
+#include "screen/message_line.h"
 #include "support/game_screen_fixture.h"
-#include "ui/colours.h"
-#include "ui/message_line.h"
 
 namespace zeno {
 namespace {

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "game/program_state.h"
-#include "host/headless_host.h"
+#include "host/headless/headless_host.h"
 #include "platform/platform.h"
 
 namespace zeno {

@@ -1,19 +1,19 @@
 // Whatever the game state holds, the printer gets only printable characters
 // and line ends, and the message line only printable characters: any other
 // byte comes out as "?".
-#include "core/printable.h"
+#include "platform/printable.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 
-#include "host/headless_host.h"
+#include "draw/graphics.h"
+#include "host/headless/headless_host.h"
 #include "persist/reports.h"
 #include "platform/platform.h"
+#include "screen/display.h"
 #include "support/game_fixture.h"
-#include "ui/display.h"
-#include "ui/graphics.h"
 
 namespace zeno {
 namespace {

@@ -4,9 +4,9 @@
 #include <functional>
 #include <vector>
 
+#include "draw/graphics.h"
+#include "draw/render.h"
 #include "platform/screen.h"
-#include "ui/graphics.h"
-#include "ui/render.h"
 
 namespace zeno {
 namespace {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "host/png_writer.h"
+#include "host/headless/png_writer.h"
 #include "support/headless_run.h"
 
 namespace zeno {

@@ -5,9 +5,9 @@
 #include "core/random.h"
 #include "game/phases.h"
 #include "platform/screen.h"
+#include "screen/colours.h"
+#include "screen/galaxy_map.h"
 #include "support/in_process_game.h"
-#include "ui/colours.h"
-#include "ui/galaxy_map.h"
 
 namespace zeno {
 namespace {

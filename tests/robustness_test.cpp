@@ -11,7 +11,7 @@
 
 #include "core/save_record.h"
 #include "game/program.h"
-#include "host/headless_runner.h"
+#include "host/headless/headless_runner.h"
 #include "support/in_process_game.h"
 
 namespace zeno {

@@ -13,13 +13,13 @@
 #include <vector>
 
 #include "core/game_state.h"
+#include "draw/graphics.h"
 #include "game/program.h"
-#include "host/headless_host.h"
-#include "host/key_script.h"
+#include "host/headless/headless_host.h"
+#include "host/headless/key_script.h"
 #include "platform/platform.h"
 #include "platform/screen.h"
 #include "support/headless_run.h"
-#include "ui/graphics.h"
 
 namespace zeno {
 namespace {

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/screen.h"
+#include "screen/colours.h"
 #include "support/game_fixture.h"
 #include "support/headless_run.h"
 #include "support/picture_checks.h"
-#include "ui/colours.h"
 
 namespace zeno {
 namespace {

@@ -1,8 +1,8 @@
-#include "host/sdl_frame_fit.h"
-
 #include <gtest/gtest.h>
 
 #include <ostream>
+
+#include "host/sdl/frame_fit.h"
 
 namespace zeno {
 

@@ -1,11 +1,10 @@
-#include "host/sdl_frame_scale.h"
-
 #include <gtest/gtest.h>
 
 #include <random>
 #include <vector>
 
-#include "host/sdl_picture.h"
+#include "host/sdl/frame_scale.h"
+#include "host/sdl/picture.h"
 
 namespace zeno {
 namespace {

@@ -1,8 +1,8 @@
-#include "host/sdl_keys.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include "host/sdl/keys.h"
 
 namespace zeno {
 namespace {

@@ -1,5 +1,3 @@
-#include "host/sdl_speaker.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -13,6 +11,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "host/sdl/speaker.h"
 
 namespace zeno {
 namespace {

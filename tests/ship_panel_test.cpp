@@ -1,9 +1,9 @@
-#include "ui/ship_panel.h"
+#include "screen/ship_panel.h"
 
 #include <gtest/gtest.h>
 
+#include "screen/colours.h"
 #include "support/game_screen_fixture.h"
-#include "ui/colours.h"
 
 namespace zeno {
 namespace {

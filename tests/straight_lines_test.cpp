@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <array>
 
+#include "draw/graphics.h"
 #include "platform/screen.h"
-#include "ui/graphics.h"
 
 namespace zeno {
 namespace {

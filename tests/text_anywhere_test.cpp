@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "draw/graphics.h"
 #include "platform/screen.h"
-#include "ui/graphics.h"
 
 namespace zeno {
 namespace {

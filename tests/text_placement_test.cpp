@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "support/game_screen_fixture.h"
-#include "host/png_writer.h"
+#include "host/headless/png_writer.h"
 #include "support/headless_run.h"
-#include "ui/colours.h"
-#include "ui/galaxy_map.h"
-#include "ui/layout.h"
-#include "ui/message_line.h"
-#include "ui/ship_panel.h"
+#include "screen/colours.h"
+#include "screen/galaxy_map.h"
+#include "screen/layout.h"
+#include "screen/message_line.h"
+#include "screen/ship_panel.h"
 
 namespace zeno {
 namespace {

@@ -5,11 +5,11 @@
 #include <utility>
 #include <vector>
 
+#include "draw/fonts.h"
+#include "draw/graphics.h"
+#include "draw/render.h"
+#include "draw/text_screen.h"
 #include "platform/screen.h"
-#include "ui/fonts.h"
-#include "ui/graphics.h"
-#include "ui/render.h"
-#include "ui/text_screen.h"
 
 namespace zeno {
 namespace {

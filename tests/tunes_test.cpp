@@ -15,7 +15,7 @@
 
 #include "core/random.h"
 #include "game/program_state.h"
-#include "host/headless_host.h"
+#include "host/headless/headless_host.h"
 #include "platform/platform.h"
 #include "sound/note_player.h"
 

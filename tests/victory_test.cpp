@@ -7,12 +7,12 @@
 
 #include "game/elimination.h"
 #include "game/landing.h"
-#include "host/png_writer.h"
+#include "host/headless/png_writer.h"
 #include "platform/screen.h"
+#include "screen/colours.h"
+#include "screen/galaxy_map.h"
 #include "support/in_process_game.h"
 #include "support/picture_checks.h"
-#include "ui/colours.h"
-#include "ui/galaxy_map.h"
 
 namespace zeno {
 namespace {

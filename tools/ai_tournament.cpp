@@ -19,8 +19,8 @@
 #include "core/game_state.h"
 #include "game/program.h"
 #include "game/program_state.h"
-#include "host/headless_host.h"
-#include "host/key_script.h"
+#include "host/headless/headless_host.h"
+#include "host/headless/key_script.h"
 #include "platform/platform.h"
 
 namespace zeno {

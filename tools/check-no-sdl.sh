@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 hits=$(git grep -n -I -E '#include *[<"]SDL|SDL_[A-Za-z]+\(' -- '*.cpp' '*.h' \
-        ':!host/sdl_*' ':!apps/zenosphere.cpp' ':!tests/sdl_*' ':!tests/real_window*' || true)
+        ':!host/sdl/*' ':!apps/zenosphere.cpp' ':!tests/sdl_*' ':!tests/real_window*' || true)
 if [ -n "$hits" ]; then
   echo "SDL used outside the window backend:"
   echo "$hits"

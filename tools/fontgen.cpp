@@ -1,5 +1,5 @@
 // Build-time converter: turns two Hershey stroke fonts (.jhf) and a PSF1
-// console font into the C++ tables of ui/fonts.h.
+// console font into the C++ tables of draw/fonts.h.
 //
 //   zeno_fontgen <sans.jhf> <small.jhf> <vga8.psf.gz> <out.cpp>
 //
@@ -224,7 +224,7 @@ int main(int argc, char** argv) {
       << ". Do not edit.\n"
       << "// Hershey fonts: created by Dr. A. V. Hershey at the U. S. National Bureau of\n"
       << "// Standards; format conversion by James Hurt.\n"
-      << "#include \"ui/fonts.h\"\n\nnamespace zeno {\nnamespace {\n";
+      << "#include \"draw/fonts.h\"\n\nnamespace zeno {\nnamespace {\n";
   WriteStrokeFont(out, "SansSerif", sans);
   WriteStrokeFont(out, "Small", small);
   out << "}  // namespace\n\nconst std::array<BitmapGlyph, 256> kBitmapGlyphs = {{\n";

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "host/png_writer.h"
+#include "host/headless/png_writer.h"
 #include "small_icon.h"
 
 namespace {

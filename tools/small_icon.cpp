@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "platform/screen.h"
-#include "ui/colours.h"
+#include "screen/colours.h"
 
 namespace zeno {
 namespace {

@@ -3,7 +3,7 @@
 // when a desktop scales its screenshot down.
 #pragma once
 
-#include "host/png_writer.h"
+#include "host/headless/png_writer.h"
 
 namespace zeno {
 

@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "host/png_writer.h"
+#include "host/headless/png_writer.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 #include "core/game_state.h"
 #include "core/random.h"
 #include "core/save_record.h"
+#include "draw/graphics.h"
 #include "game/turn.h"
 #include "persist/saved_game.h"
 #include "platform/host.h"
 #include "platform/platform.h"
-#include "ui/graphics.h"
 
 using namespace zeno;
 

@@ -9,14 +9,14 @@
 #include <vector>
 
 #include "core/game_state.h"
+#include "draw/graphics.h"
 #include "game/program_state.h"
-#include "host/headless_host.h"
-#include "host/key_script.h"
+#include "host/headless/headless_host.h"
+#include "host/headless/key_script.h"
 #include "platform/platform.h"
 #include "platform/screen.h"
 #include "support/game_fixture.h"
 #include "support/picture_checks.h"
-#include "ui/graphics.h"
 
 namespace zeno::testing {
 
@@ -31,7 +31,7 @@ class GameScreenTest : public ::testing::Test {
     SetTextJustify(HJustify::Centre, VJustify::Centre);
   }
 
-  // Binds a new host whose keys are the script (see host/key_script.h).
+  // Binds a new host whose keys are the script (see host/headless/key_script.h).
   HeadlessHost& UseKeys(std::string_view script) {
     KeyScriptResult parsed = ParseKeyScript(script);
     EXPECT_EQ(parsed.error, "");

@@ -11,12 +11,12 @@
 #include <string_view>
 
 #include "core/game_state.h"
+#include "draw/graphics.h"
 #include "game/program_state.h"
-#include "host/headless_host.h"
-#include "host/key_script.h"
+#include "host/headless/headless_host.h"
+#include "host/headless/key_script.h"
 #include "platform/platform.h"
 #include "support/game_fixture.h"
-#include "ui/graphics.h"
 
 namespace zeno::testing {
 

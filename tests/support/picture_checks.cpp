@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "host/png_writer.h"
+#include "host/headless/png_writer.h"
 #include "platform/screen.h"
 
 namespace zeno::testing {

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "draw/render.h"
 #include "support/headless_run.h"
-#include "ui/render.h"
 
 namespace zeno::testing {
 
