@@ -274,6 +274,18 @@ TEST_F(ArrivalOutcome, EachOutcomeHasItsMessageThatWaitsForAKey) {
   }
 }
 
+TEST_F(ArrivalOutcome, WithSoundTheBattleIsFoughtOnceItsNoiseIsOver) {
+  // The noise reseeds the random generator that the capture draws from; a
+  // run whose keys end while it plays leaves the sector and the ship as they were.
+  Begin(ShipBoundFor232(100, 0), 1, "", true);
+  EXPECT_FALSE(Completes([] { Land(); }));
+  EXPECT_EQ(Shown(), (Messages{"DROPPING TO IMPULSE POWER...", "BATTLE RAGES AT SECTOR 232!"}));
+  EXPECT_EQ(At232().Owner, kNeutral);
+  EXPECT_EQ(At232().BattleFleets, kNeutralFleets);
+  EXPECT_EQ(Game.Ships[1][1].BattleFleets, 100);
+  EXPECT_EQ(Game.Ships[1][1].Destination, CoordNamed(232));
+}
+
 TEST_F(ArrivalOutcome, WithSoundTheBattleIsAnnouncedAndTheCaptureNeedsNoKey) {
   struct Case {
     const char* name;
