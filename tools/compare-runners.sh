@@ -111,6 +111,12 @@ for ((seed = 1; seed <= random_runs; seed++)); do
 done
 
 echo "$runs runs, $differing with any difference"
+# What the runs went through, so that a change's rules were played at all.
+tally() { cat "$work"/new/out/*/trace | grep -c "MSG $1" || true; }
+echo "their messages: $(tally 'MOTHERSHIP .* CAPTURED') captures, $(tally 'COMBINED ASSAULT')" \
+  "combined assaults, $(tally 'ATTACK FAILED') failed attacks, $(tally '.*LANDED AT')" \
+  "landings, $(tally 'COMBINED LANDING') combined landings, $(tally 'BATTLE RAGES') battles" \
+  "with sound, $(tally '.*REBELLION AT') rebellions, $(tally '.*ELIMINATED') eliminations"
 
 tournament_differs=0
 if ((tournament_games > 0)); then
