@@ -49,7 +49,10 @@ bool ArrivalIsBattle(const GameState& state, int player, int slot) {
 ArrivalResult ResolveArrival(GameState& state, int player, int slot) {
   Mothership& ship = state.Ships[player][slot];
   Sector& sector = state.SectorAt(ship.Destination);
-  ArrivalResult result{.slot = slot, .sector = ship.Destination, .previousOwner = sector.Owner};
+  ArrivalResult result;
+  result.slot = slot;
+  result.sector = ship.Destination;
+  result.previousOwner = sector.Owner;
   if (!ArrivalIsBattle(state, player, slot)) {
     sector.BattleFleets = AddUnits(sector.BattleFleets, ship.BattleFleets);
     sector.WeaponsPlatforms = AddUnits(sector.WeaponsPlatforms, ship.WeaponsPlatforms);
