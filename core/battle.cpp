@@ -75,10 +75,4 @@ BattleOutcome ResolveBattle(Sector& sector, Mothership& ship) {
   return sector.DefenseBases == 0 ? BattleOutcome::Captured : BattleOutcome::Failed;
 }
 
-bool SameArrival(int slotA, int slotB) {
-  const Mothership& a = CurrentShip(slotA);
-  const Mothership& b = CurrentShip(slotB);
-  return a.ArrivalTurn == b.ArrivalTurn && a.Destination == b.Destination;
-}
-
 }  // namespace zeno

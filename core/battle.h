@@ -22,8 +22,4 @@ enum class BattleOutcome { Captured, Failed };
 // the sector without units; a failure leaves the ship without cargo.
 BattleOutcome ResolveBattle(Sector& sector, Mothership& ship);
 
-// True when the current player's ships in slots a and b arrive in the same
-// turn at the same sector.
-bool SameArrival(int slotA, int slotB);
-
 }  // namespace zeno

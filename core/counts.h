@@ -15,14 +15,20 @@ inline uint16_t AddUnits(uint16_t a, uint16_t b) {
                                                     : static_cast<uint16_t>(sum);
 }
 
-inline void RaisePlanetCount(int player) {
-  uint8_t& count = Game.PlanetCount[player];
+inline void RaisePlanetCount(GameState& state, int player) {
+  uint8_t& count = state.PlanetCount[player];
   if (count < std::numeric_limits<uint8_t>::max()) ++count;
 }
+inline void RaisePlanetCount(int player) {
+  RaisePlanetCount(Game, player);
+}
 
-inline void LowerPlanetCount(int player) {
-  uint8_t& count = Game.PlanetCount[player];
+inline void LowerPlanetCount(GameState& state, int player) {
+  uint8_t& count = state.PlanetCount[player];
   if (count > 0) --count;
+}
+inline void LowerPlanetCount(int player) {
+  LowerPlanetCount(Game, player);
 }
 
 }  // namespace zeno

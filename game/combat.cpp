@@ -2,9 +2,6 @@
 
 #include <string>
 
-#include "core/battle.h"
-#include "core/counts.h"
-#include "core/random.h"
 #include "core/sound_setting.h"
 #include "game/launch.h"
 #include "screen/display.h"
@@ -18,86 +15,77 @@ std::string ShipName(int slot) {
   return CurrentShip(slot).Name.Str();
 }
 
-void ShowPanelOf(SectorCoord c) {
-  ShowSectorPanel(c);
+std::string SectorName(SectorCoord c) {
+  return Game.SectorAt(c).Name.Str();
 }
 
-}  // namespace
+// With sound the battle is announced before it is fought, and its noise
+// reseeds the random generator that a capture then draws from.
+void AnnounceBattle(SectorCoord sector) {
+  DrawBanner();
+  ShowMessage("DROPPING TO IMPULSE POWER...");
+  LandingSweep();
+  ShowMessage("BATTLE RAGES AT SECTOR " + SectorName(sector) + "!");
+  BattleNoise();
+}
 
-void LandMothership(SectorCoord destination, int slot) {
-  Sector& sector = Game.SectorAt(destination);
-  Mothership& ship = CurrentShip(slot);
-  if (sector.Owner != ship.Race) {
-    FightBattle(destination, slot);
-    return;
-  }
-  sector.BattleFleets = AddUnits(sector.BattleFleets, ship.BattleFleets);
-  sector.WeaponsPlatforms = AddUnits(sector.WeaponsPlatforms, ship.WeaponsPlatforms);
-  ShowPanelOf(destination);
-  ResetMothership(slot);
-  if (slot == kCombinedForceSlot)
-    ShowMessage("COMBINED LANDING SUCCESSFUL AT SECTOR " + sector.Name.Str());
+void ShowReinforcement(const ArrivalResult& arrival) {
+  ShowSectorPanel(arrival.sector);
+  ResetMothership(arrival.slot);
+  const std::string name = SectorName(arrival.sector);
+  if (arrival.slot == kCombinedForceSlot)
+    ShowMessage("COMBINED LANDING SUCCESSFUL AT SECTOR " + name);
   else
-    ShowMessage("MOTHERSHIP " + ShipName(slot) + " SUCCESSFULLY LANDED AT SECTOR " +
-                sector.Name.Str());
+    ShowMessage("MOTHERSHIP " + ShipName(arrival.slot) + " SUCCESSFULLY LANDED AT SECTOR " + name);
   if (SoundOn()) LandingSweep();
   WaitForKey();
 }
 
-void FightBattle(SectorCoord destination, int slot) {
-  Sector& sector = Game.SectorAt(destination);
-  if (SoundOn()) {
-    DrawBanner();
-    ShowMessage("DROPPING TO IMPULSE POWER...");
-    LandingSweep();
-    ShowMessage("BATTLE RAGES AT SECTOR " + sector.Name.Str() + "!");
-    BattleNoise();
-  }
-  if (ResolveBattle(sector, CurrentShip(slot)) == BattleOutcome::Captured)
-    CaptureSector(destination, slot);
-  else
-    FailAttack(destination, slot);
-}
-
-void FailAttack(SectorCoord destination, int slot) {
-  ResetMothership(slot);
-  ShowPanelOf(destination);
+void ShowFailedAttack(const ArrivalResult& arrival) {
+  ResetMothership(arrival.slot);
+  ShowSectorPanel(arrival.sector);
   ShowMessage("ATTACK FAILED!  LANDING UNSUCCESSFUL");
   if (SoundOn()) FailureTune();
   WaitForKey();
 }
 
-void CaptureSector(SectorCoord destination, int slot) {
-  Sector& sector = Game.SectorAt(destination);
-  const Mothership& ship = CurrentShip(slot);
-
-  if (int loser = PlayerOfOwner(sector.Owner); loser != 0) LowerPlanetCount(loser);
-  sector.Owner = OwnerCode(Game.CurrentPlayer);
-  RaisePlanetCount(Game.CurrentPlayer);
-  const bool home = sector.HomeMark != kNeutral;
-  if (home) Game.HomeCaptured = 1;
-
-  sector.WeaponsPlatforms = ship.WeaponsPlatforms;
-  sector.BattleFleets = ship.BattleFleets;
-  // The fighting has cost the planet some of its production.
-  sector.ProductionLevel = static_cast<uint8_t>(RandomDraw(sector.ProductionLevel));
-  SetProductionChoice(sector, kProduceNothing);
-
-  ShowPanelOf(destination);
-  ResetMothership(slot);
-  DrawSectorDot(destination);
-
-  if (slot == kCombinedForceSlot)
-    ShowMessage("COMBINED ASSAULT SUCCESSFUL AT SECTOR " + sector.Name.Str());
+void ShowCapture(const ArrivalResult& arrival) {
+  ShowSectorPanel(arrival.sector);
+  ResetMothership(arrival.slot);
+  DrawSectorDot(arrival.sector);
+  const std::string name = SectorName(arrival.sector);
+  if (arrival.slot == kCombinedForceSlot)
+    ShowMessage("COMBINED ASSAULT SUCCESSFUL AT SECTOR " + name);
   else
-    ShowMessage("MOTHERSHIP " + ShipName(slot) + " CAPTURED PLANET AT SECTOR " + sector.Name.Str());
+    ShowMessage("MOTHERSHIP " + ShipName(arrival.slot) + " CAPTURED PLANET AT SECTOR " + name);
 
   // With sound, a home sector's capture goes on into the elimination and its
   // own pause; any other capture is celebrated with the race's fanfare.
   if (!SoundOn())
     WaitForKey();
-  else if (!home)
+  else if (!arrival.homeCaptured)
     PlayRaceFanfare(Game.CurrentPlayer);
+}
+
+}  // namespace
+
+ArrivalResult LandMothership(int slot) {
+  const int player = Game.CurrentPlayer;
+  if (SoundOn() && ArrivalIsBattle(Game, player, slot))
+    AnnounceBattle(CurrentShip(slot).Destination);
+  const ArrivalResult arrival = ResolveArrival(Game, player, slot);
+  switch (arrival.outcome) {
+    case LandingOutcome::Reinforced:
+      ShowReinforcement(arrival);
+      break;
+    case LandingOutcome::Captured:
+      ShowCapture(arrival);
+      break;
+    case LandingOutcome::Failed:
+      ShowFailedAttack(arrival);
+      break;
+  }
+  return arrival;
 }
 
 }  // namespace zeno

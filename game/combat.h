@@ -1,19 +1,15 @@
-// Arrivals at a sector: a friendly landing, or the battle against the
-// sector's garrison that ends in a capture or a failed attack. Ships are the
-// current player's slots 1..3, or 4 for the combined force.
+// Arrivals at a sector as the player sees them: a friendly landing, or the
+// battle against the sector's garrison that ends in a capture or a failed
+// attack. Ships are the current player's slots 1..3, or 4 for the combined
+// force.
 #pragma once
 
-#include "core/game_state.h"
+#include "core/landing_rules.h"
 
 namespace zeno {
 
-// A landing on an own sector, or the battle.
-void LandMothership(SectorCoord destination, int slot);
-// The battle with its sounds, then the capture or the failed attack.
-void FightBattle(SectorCoord destination, int slot);
-// The attacker docks empty; the message and its wait.
-void FailAttack(SectorCoord destination, int slot);
-// The sector changes hands with the survivors as its garrison; the message and its pause.
-void CaptureSector(SectorCoord destination, int slot);
+// Ship record `slot` arrives at its destination: the landing or the battle,
+// with its messages, sounds and waits. Gives what happened.
+ArrivalResult LandMothership(int slot);
 
 }  // namespace zeno

@@ -1,8 +1,9 @@
 #include "game/landing.h"
 
-#include "core/battle.h"
-#include "core/counts.h"
+#include <array>
+
 #include "core/dialog.h"
+#include "core/landing_rules.h"
 #include "game/combat.h"
 #include "game/elimination.h"
 #include "game/launch.h"
@@ -36,61 +37,43 @@ void ToggleRoute(const Route& r) {
   DrawRouteLine(r.from.x, r.from.y, r.to.x, r.to.y);
 }
 
-void DrawDot(SectorCoord c) {
-  DrawSectorDot(c);
+// A captured home sector may end its race.
+void CheckHomeAfterArrival(const ArrivalResult& arrival) {
+  if (arrival.homeCaptured) CheckHomeCaptured(arrival.sector, arrival.previousOwner);
 }
 
-void CheckHomeAfterArrival(SectorCoord destination, char previousOwner) {
-  if (Game.SectorAt(destination).HomeMark != kNeutral)
-    CheckHomeCaptured(destination, previousOwner);
-}
-
-void LandJointly(const JointArrival& joint) {
-  std::array<Route, 3> routes{};
-  for (int i = 0; i < joint.count; ++i) {
-    Mothership& member = CurrentShip(joint.members[i]);
-    routes[i] = RouteOf(member);
-    member.Status = kShipLanded;
-  }
-  Mothership& force = CurrentShip(kCombinedForceSlot);
-  const SectorCoord destination = CurrentShip(joint.members[0]).Destination;
-  force.Destination = destination;
-  const char previousOwner = Game.SectorAt(destination).Owner;
-
-  for (int i = 0; i < joint.count; ++i) {
-    const int slot = joint.members[i];
-    force.BattleFleets = AddUnits(force.BattleFleets, CurrentShip(slot).BattleFleets);
-    force.WeaponsPlatforms = AddUnits(force.WeaponsPlatforms, CurrentShip(slot).WeaponsPlatforms);
+void LandJointly(const ShipSlots& joint) {
+  std::array<Route, kShipsWithBoxes> routes{};
+  for (int i = 0; i < joint.count; ++i) routes[i] = RouteOf(CurrentShip(joint.slots[i]));
+  GatherJointArrival(Game, Game.CurrentPlayer, joint);
+  for (int slot : joint) {
     ResetMothership(slot);
     FrameShipBox(true, slot);
   }
   for (int i = 0; i < joint.count; ++i) ToggleRoute(routes[i]);
 
-  LandMothership(destination, kCombinedForceSlot);
+  const ArrivalResult arrival = LandMothership(kCombinedForceSlot);
 
-  for (int i = 0; i < joint.count; ++i) FrameShipBox(false, joint.members[i]);
+  for (int slot : joint) FrameShipBox(false, slot);
   for (int i = 0; i < joint.count; ++i) ToggleRoute(routes[i]);
-  DrawDot(destination);
-  CheckHomeAfterArrival(destination, previousOwner);
-  for (int i = 0; i < joint.count; ++i) ShowRefuelMark(joint.members[i]);
+  DrawSectorDot(arrival.sector);
+  CheckHomeAfterArrival(arrival);
+  for (int slot : joint) ShowRefuelMark(slot);
 }
 
 void LandAlone(int slot) {
-  Mothership& ship = CurrentShip(slot);
-  const SectorCoord destination = ship.Destination;
-  const Route route = RouteOf(ship);
+  const Route route = RouteOf(CurrentShip(slot));
   ToggleRoute(route);
   FrameShipBox(true, slot);
-  const char previousOwner = Game.SectorAt(destination).Owner;
 
-  LandMothership(destination, slot);
+  const ArrivalResult arrival = LandMothership(slot);
 
-  ship.Status = kShipLanded;
+  SetLanded(Game, Game.CurrentPlayer, slot);
   ShowRefuelMark(slot);
   ToggleRoute(route);
-  DrawDot(destination);
+  DrawSectorDot(arrival.sector);
   FrameShipBox(false, slot);
-  CheckHomeAfterArrival(destination, previousOwner);
+  CheckHomeAfterArrival(arrival);
 }
 
 void LandingMenu() {
@@ -107,33 +90,14 @@ void LandingMenu() {
 
 }  // namespace
 
-bool ArrivesThisTurn(int slot) {
-  const Mothership& ship = CurrentShip(slot);
-  // A docked record has no destination; with it, a turn number that has
-  // wrapped round to 0 cannot make docked ships arrive.
-  return ship.ArrivalTurn == Game.TurnNumber && !ship.Destination.IsNone();
-}
-
-JointArrival FindJointArrival() {
-  if (ArrivesThisTurn(1) && SameArrival(1, 2)) {
-    if (SameArrival(1, 3)) return {{1, 2, 3}, 3};
-    return {{1, 2, 0}, 2};
-  }
-  if (ArrivesThisTurn(1) && SameArrival(1, 3)) return {{1, 3, 0}, 2};
-  if (ArrivesThisTurn(2) && SameArrival(2, 3)) return {{2, 3, 0}, 2};
-  return {};
-}
-
 void LandingPhase() {
   Game.LastKey = kNoCommandKey;
-  Game.HomeCaptured = 0;
-  Mothership& force = CurrentShip(kCombinedForceSlot);
-  force.BattleFleets = 0;
-  force.WeaponsPlatforms = 0;
+  const int player = Game.CurrentPlayer;
+  StartLandingPhase(Game, player);
 
-  if (const JointArrival joint = FindJointArrival(); joint.count > 0) LandJointly(joint);
+  if (const ShipSlots joint = FindJointArrival(Game, player); joint.count > 0) LandJointly(joint);
   for (int slot = 1; slot <= kShipsWithBoxes; ++slot)
-    if (ArrivesThisTurn(slot)) LandAlone(slot);
+    if (ArrivesThisTurn(Game, player, slot)) LandAlone(slot);
 
   CheckVictory();
   if (Game.LastKey == 'D') return;

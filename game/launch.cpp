@@ -7,6 +7,7 @@
 #include "core/dialog.h"
 #include "core/sector_order.h"
 #include "core/start_sector.h"
+#include "core/voyage_rules.h"
 #include "game/phases.h"
 #include "game/query.h"
 #include "screen/display.h"
@@ -40,10 +41,6 @@ void ToggleRouteLine(SectorCoord from, SectorCoord to) {
   DrawRouteLine(a.x, a.y, b.x, b.y);
 }
 
-int16_t ArrivalTurnFor(SectorCoord origin, SectorCoord destination) {
-  return static_cast<int16_t>(Game.TurnNumber + SectorDistance(origin, destination) - 1);
-}
-
 // The arrival turn right-aligned in four characters.
 std::string ArrivalText(int16_t turn) {
   std::string text = std::to_string(turn);
@@ -62,7 +59,7 @@ void SetDestination(int slot, SectorCoord origin) {
   DialogScope dialog(Dialog::Destination, &cursor);
   do {
     const bool onOrigin = SectorDistance(origin, cursor) == 0;
-    const int16_t arrival = ArrivalTurnFor(origin, cursor);
+    const int16_t arrival = ArrivalTurnFor(Game, origin, cursor);
     ShowPanel(cursor);
     ShowMessage("SET DESTINATION:  <CURSOR> TO SELECT   <ENTER> TO CONFIRM   TURN OF ARRIVAL: " +
                 (onOrigin ? std::string("0") : ArrivalText(arrival)));
@@ -260,13 +257,7 @@ void AdvanceShipStatus(int slot) {
 }
 
 void ResetMothership(int slot) {
-  Mothership& ship = CurrentShip(slot);
-  ship.WarpTurn = 0;
-  ship.ArrivalTurn = 0;
-  ship.Origin = {};
-  ship.Destination = {};
-  ship.BattleFleets = 0;
-  ship.WeaponsPlatforms = 0;
+  DockShip(CurrentShip(slot));
   if (slot == kCombinedForceSlot) return;  // the combined force has no box
   LightWarpGauge(Game.CurrentPlayer, slot);
   ClearShipBoxes(Game.CurrentPlayer, slot);

@@ -2,6 +2,7 @@
 
 #include "core/dialog.h"
 #include "core/game_state.h"
+#include "core/voyage_rules.h"
 #include "game/new_game.h"
 #include "game/phases.h"
 #include "persist/saved_game.h"
@@ -164,13 +165,7 @@ void GamePhaseMenu() {
 }
 
 void AdvanceWarpTurns() {
-  for (int slot = 1; slot <= kShipsWithBoxes; ++slot) {
-    Mothership& ship = CurrentShip(slot);
-    if (ship.WarpTurn != 0) {
-      ++ship.WarpTurn;
-      LightWarpGauge(Game.CurrentPlayer, slot);
-    }
-  }
+  for (int slot : AdvanceWarp(Game, Game.CurrentPlayer)) LightWarpGauge(Game.CurrentPlayer, slot);
 }
 
 void PlayTurn() {

@@ -1,10 +1,12 @@
-// The battle: every branch of the exchange sequence on plain records, then the
-// arrival's outcomes on a game state: capture, failed attack, friendly landing.
+// The battle: every branch of the exchange sequence on plain records, and the
+// arrival's outcomes on a game state: capture, failed attack, friendly
+// landing; then how the landing phase shows them.
 #include "game/combat.h"
 
 #include <gtest/gtest.h>
 
 #include "core/battle.h"
+#include "core/landing_rules.h"
 #include "core/random.h"
 #include "support/in_process_game.h"
 
@@ -105,6 +107,88 @@ TEST(Battle, SingleUnitRulesOfEachStep) {
   }
 }
 
+struct Garrison {
+  char owner;
+  uint16_t fleets, weapons, bases;
+  uint8_t productionLevel;
+  const char* production;
+};
+
+struct ArrivalCase {
+  const char* name;
+  int holder;  // player 1's ship lands at 232, held by this player (0 neutral)
+  bool home;   // 232 carries the holder's home mark
+  int slot;    // the arriving record
+  uint16_t fleets, weapons;
+  LandingOutcome outcome;
+  Garrison after;
+  uint8_t planetsAfter[2];  // players 1 and 2, each holding 3 before
+};
+
+TEST(ArrivalRules, EachArrivalEndsAsTheRulesDecide) {
+  using enum LandingOutcome;
+  constexpr int kForce = kCombinedForceSlot;
+  // Sector 232 holds 50 fleets and 20 bases at levels 5, producing battle
+  // fleets; the capture's production level is drawn from seed 4321.
+  // clang-format off
+  const ArrivalCase cases[] = {
+      // 50 fleets fall to the sector's 50 fleets, 40 to its 20 bases.
+      {"capture of a neutral sector",        0, false, 1,      100,  0, Captured,   {'t',    10,  0,  0, 2, "NA"}, {4, 3}},
+      {"capture from another race",          2, false, 1,      100,  0, Captured,   {'t',    10,  0,  0, 2, "NA"}, {4, 2}},
+      {"capture of a home",                  2, true,  1,      100,  0, Captured,   {'t',    10,  0,  0, 2, "NA"}, {4, 2}},
+      // 20 platforms are left after taking the 20 bases.
+      {"capture by the combined force",      0, false, kForce, 100, 30, Captured,   {'t',    50, 20,  0, 2, "NA"}, {4, 3}},
+      {"failed attack loses the cargo",      2, false, 1,       10,  0, Failed,     {'g',    40,  0, 20, 5, "BF"}, {3, 3}},
+      {"failed attack on a home",            2, true,  1,       10,  0, Failed,     {'g',    40,  0, 20, 5, "BF"}, {3, 3}},
+      {"landing adds the cargo",             1, false, 1,     1000,  7, Reinforced, {'t',  1050,  7, 20, 5, "BF"}, {3, 3}},
+      {"combined landing at the own home",   1, true,  kForce,  10,  0, Reinforced, {'t',    60,  0, 20, 5, "BF"}, {3, 3}},
+      {"landed cargo stops at 65535",        1, false, 1,    65500,  0, Reinforced, {'t', 65535,  0, 20, 5, "BF"}, {3, 3}},
+  };
+  // clang-format on
+  for (const ArrivalCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameState g = MakeGame(2, 5);
+    g.PlanetCount[1] = g.PlanetCount[2] = 3;
+    Sector& sector = SectorNamed(g, 232);
+    sector.Owner = c.holder == 0 ? kNeutral : OwnerCode(c.holder);
+    if (c.home) sector.HomeMark = sector.Owner;
+    Mothership& ship = g.Ships[1][c.slot];
+    ship.Destination = CoordNamed(232);
+    ship.BattleFleets = c.fleets;
+    ship.WeaponsPlatforms = c.weapons;
+    SeedRandom(4321);
+
+    EXPECT_EQ(ArrivalIsBattle(g, 1, c.slot), c.outcome != Reinforced);
+    const ArrivalResult result = ResolveArrival(g, 1, c.slot);
+    const uint32_t generatorAfter = RandomState();
+    EXPECT_EQ(result.slot, c.slot);
+    EXPECT_EQ(result.sector, CoordNamed(232));
+    EXPECT_EQ(result.outcome, c.outcome);
+    EXPECT_EQ(result.previousOwner, c.holder == 0 ? kNeutral : OwnerCode(c.holder));
+    const bool homeTaken = c.home && c.outcome == Captured;
+    EXPECT_EQ(result.homeCaptured, homeTaken);
+    EXPECT_EQ(g.HomeCaptured, homeTaken ? 1 : 0);
+
+    EXPECT_EQ(sector.Owner, c.after.owner);
+    EXPECT_EQ(sector.BattleFleets, c.after.fleets);
+    EXPECT_EQ(sector.WeaponsPlatforms, c.after.weapons);
+    EXPECT_EQ(sector.DefenseBases, c.after.bases);
+    EXPECT_EQ(sector.ResourceLevel, kNeutralLevel);
+    EXPECT_EQ(sector.ProductionLevel, c.after.productionLevel);
+    EXPECT_EQ(sector.ProductionCode.Str(), c.after.production);
+    EXPECT_EQ(sector.HomeMark, c.home ? OwnerCode(c.holder) : kNeutral)
+        << "the home mark is the elimination's to clear";
+    EXPECT_EQ(g.PlanetCount[1], c.planetsAfter[0]);
+    EXPECT_EQ(g.PlanetCount[2], c.planetsAfter[1]);
+    EXPECT_TRUE(Docked(ship));
+    EXPECT_EQ(ship.Status, kShipReady) << "the status is set once the landing has been shown";
+    // Only a capture draws: the game's later draws follow from it.
+    SeedRandom(4321);
+    if (c.outcome == Captured) RandomDraw(kNeutralLevel);
+    EXPECT_EQ(generatorAfter, RandomState());
+  }
+}
+
 class ArrivalOutcome : public InProcessGame {
  protected:
   // A two-player game in turn 5 with player 1's ship 1 carrying the cargo to "232".
@@ -113,32 +197,9 @@ class ArrivalOutcome : public InProcessGame {
     SendShip(g, 1, 1, 111, 232, fleets, weapons, 5);
     return g;
   }
-  static void Land(int slot = 1) { LandMothership(CoordNamed(232), slot); }
+  static void Land(int slot = 1) { LandMothership(slot); }
   static Sector& At232() { return Game.SectorAt(CoordNamed(232)); }
 };
-
-TEST_F(ArrivalOutcome, CaptureOfANeutralSector) {
-  // 100 fleets: 50 fall to the sector's 50 fleets, 40 to its 20 bases.
-  Begin(ShipBoundFor232(100, 0), 1, "k");
-  SeedRandom(4321);
-  ASSERT_TRUE(Completes([] { Land(); }));
-
-  EXPECT_EQ(Shown(), Messages{"MOTHERSHIP TERRA I CAPTURED PLANET AT SECTOR 232"});
-  EXPECT_EQ(KeysLeft(), 0u) << "the message waits for a key without sound";
-  const Sector& s = At232();
-  EXPECT_EQ(s.Owner, 't');
-  EXPECT_EQ(s.BattleFleets, 10);
-  EXPECT_EQ(s.WeaponsPlatforms, 0);
-  EXPECT_EQ(s.DefenseBases, 0);
-  EXPECT_EQ(s.ResourceLevel, kNeutralLevel);
-  EXPECT_EQ(s.ProductionLevel, 2) << "drawn below 5 from the seed";
-  EXPECT_EQ(s.ProductionChoice, kProduceNothing);
-  EXPECT_EQ(s.ProductionCode.Str(), "NA");
-  EXPECT_EQ(Game.PlanetCount[1], 2);
-  EXPECT_EQ(Game.PlanetCount[2], 1);
-  EXPECT_EQ(Game.HomeCaptured, 0);
-  EXPECT_TRUE(Docked(Game.Ships[1][1]));
-}
 
 TEST_F(ArrivalOutcome, CaptureLowersTheProductionLevel) {
   // The new level is drawn below the old one.
@@ -180,61 +241,49 @@ TEST_F(ArrivalOutcome, PlanetCountsOfACaptureNeverWrap) {
   }
 }
 
-TEST_F(ArrivalOutcome, FailedAttackDocksTheShipAndLeavesTheSectorItsOwn) {
-  GameState g = ShipBoundFor232(10, 0);
-  GiveSector(g, 232, 2);
-  Begin(g, 1, "k");
-  ASSERT_TRUE(Completes([] { Land(); }));
-  EXPECT_EQ(Shown(), Messages{"ATTACK FAILED!  LANDING UNSUCCESSFUL"});
-  EXPECT_EQ(KeysLeft(), 0u);
-  const Sector& s = At232();
-  EXPECT_EQ(s.Owner, 'g');
-  EXPECT_EQ(s.BattleFleets, 40);
-  EXPECT_EQ(s.DefenseBases, 20);
-  EXPECT_EQ(s.ProductionLevel, kNeutralLevel);
-  EXPECT_EQ(s.ProductionCode.Str(), "BF");
-  EXPECT_EQ(Game.PlanetCount[1], 1);
-  EXPECT_EQ(Game.PlanetCount[2], 1);
-  EXPECT_TRUE(Docked(Game.Ships[1][1]));
-}
-
-TEST_F(ArrivalOutcome, FriendlyLandingAddsTheCargoUpTo65535) {
-  GameState g = ShipBoundFor232(1000, 7);
-  GiveSector(g, 232, 1);
-  SectorNamed(g, 232).BattleFleets = 65000;
-  Begin(g, 1, "k");
-  ASSERT_TRUE(Completes([] { Land(); }));
-  EXPECT_EQ(Shown(), Messages{"MOTHERSHIP TERRA I SUCCESSFULLY LANDED AT SECTOR 232"});
-  EXPECT_EQ(KeysLeft(), 0u);
-  const Sector& s = At232();
-  EXPECT_EQ(s.BattleFleets, 65535);
-  EXPECT_EQ(s.WeaponsPlatforms, 7);
-  EXPECT_EQ(s.DefenseBases, 20);
-  EXPECT_EQ(s.ProductionLevel, kNeutralLevel);
-  EXPECT_EQ(s.ProductionCode.Str(), "BF");
-  EXPECT_EQ(Game.PlanetCount[1], 1);
-  EXPECT_TRUE(Docked(Game.Ships[1][1]));
-}
-
-TEST_F(ArrivalOutcome, CombinedForceHasItsOwnMessages) {
+TEST_F(ArrivalOutcome, EachOutcomeHasItsMessageThatWaitsForAKey) {
+  // What each outcome leaves in the sector is the rules' (landing_rules_test).
   struct Case {
-    int owner;
+    int slot;
+    int holder;  // of 232
     uint16_t fleets;
+    LandingOutcome outcome;
     std::string message;
   };
-  for (const Case& c : {Case{1, 5, "COMBINED LANDING SUCCESSFUL AT SECTOR 232"},
-                        Case{0, 500, "COMBINED ASSAULT SUCCESSFUL AT SECTOR 232"},
-                        Case{0, 5, "ATTACK FAILED!  LANDING UNSUCCESSFUL"}}) {
+  using enum LandingOutcome;
+  const Case cases[] = {
+      {1, 0, 100, Captured, "MOTHERSHIP TERRA I CAPTURED PLANET AT SECTOR 232"},
+      {1, 2, 10, Failed, "ATTACK FAILED!  LANDING UNSUCCESSFUL"},
+      {1, 1, 10, Reinforced, "MOTHERSHIP TERRA I SUCCESSFULLY LANDED AT SECTOR 232"},
+      {kCombinedForceSlot, 1, 5, Reinforced, "COMBINED LANDING SUCCESSFUL AT SECTOR 232"},
+      {kCombinedForceSlot, 0, 500, Captured, "COMBINED ASSAULT SUCCESSFUL AT SECTOR 232"},
+      {kCombinedForceSlot, 0, 5, Failed, "ATTACK FAILED!  LANDING UNSUCCESSFUL"},
+  };
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
     GameState g = MakeGame(2, 5);
-    GiveSector(g, 232, c.owner);
-    g.Ships[1][kCombinedForceSlot].Destination = CoordNamed(232);
-    g.Ships[1][kCombinedForceSlot].BattleFleets = c.fleets;
+    GiveSector(g, 232, c.holder);
+    SendShip(g, 1, c.slot, 111, 232, c.fleets, 0, 5);
     Begin(g, 1, "k");
-    ASSERT_TRUE(Completes([] { Land(kCombinedForceSlot); }));
+    ArrivalResult result;
+    ASSERT_TRUE(Completes([&] { result = LandMothership(c.slot); }));
+    EXPECT_EQ(result.outcome, c.outcome);
     EXPECT_EQ(Shown(), Messages{c.message});
-    EXPECT_TRUE(Docked(Game.Ships[1][kCombinedForceSlot]));
+    EXPECT_EQ(KeysLeft(), 0u) << "the message waits for a key without sound";
+    EXPECT_TRUE(Docked(Game.Ships[1][c.slot]));
   }
+}
+
+TEST_F(ArrivalOutcome, WithSoundTheBattleIsFoughtOnceItsNoiseIsOver) {
+  // The noise reseeds the random generator that the capture draws from; a
+  // run whose keys end while it plays leaves the sector and the ship as they were.
+  Begin(ShipBoundFor232(100, 0), 1, "", true);
+  EXPECT_FALSE(Completes([] { Land(); }));
+  EXPECT_EQ(Shown(), (Messages{"DROPPING TO IMPULSE POWER...", "BATTLE RAGES AT SECTOR 232!"}));
+  EXPECT_EQ(At232().Owner, kNeutral);
+  EXPECT_EQ(At232().BattleFleets, kNeutralFleets);
+  EXPECT_EQ(Game.Ships[1][1].BattleFleets, 100);
+  EXPECT_EQ(Game.Ships[1][1].Destination, CoordNamed(232));
 }
 
 TEST_F(ArrivalOutcome, WithSoundTheBattleIsAnnouncedAndTheCaptureNeedsNoKey) {

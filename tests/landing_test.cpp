@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/landing_rules.h"
+#include "core/random.h"
 #include "platform/screen.h"
 #include "screen/colours.h"
 #include "screen/galaxy_map.h"
@@ -152,6 +154,49 @@ TEST_F(Landing, MenuGoesOnUntilDone) {
                                kLandingMenu}));
   EXPECT_EQ(KeysLeft(), 0u);
   EXPECT_EQ(Game.LastKey, 'D');
+}
+
+TEST_F(Landing, ThePhaseLeavesTheStateTheRulesAloneLeave) {
+  // No home falls in these: its elimination is shown by the phase alone.
+  const auto galaxy = [] {
+    GameState g = MakeGame(3, 5);
+    GiveSector(g, 233, 2);
+    GiveSector(g, 231, 1);
+    return g;
+  };
+  GameState together = galaxy();
+  for (int slot = 1; slot <= 3; ++slot) SendShip(together, 1, slot, 111, 232, 30, 10, 5);
+  GameState pairAndOne = galaxy();
+  SendShip(pairAndOne, 1, 1, 111, 233, 20, 0, 5);
+  SendShip(pairAndOne, 1, 2, 111, 232, 40, 30, 5);
+  SendShip(pairAndOne, 1, 3, 111, 232, 40, 0, 5);
+  GameState eachAlone = galaxy();
+  SendShip(eachAlone, 1, 1, 111, 231, 500, 50, 5);
+  SendShip(eachAlone, 1, 2, 111, 232, 300, 0, 5);
+  SendShip(eachAlone, 1, 3, 111, 233, 5, 0, 5);
+  GameState later = galaxy();
+  SendShip(later, 1, 2, 111, 232, 300, 0, 7);
+  const std::pair<const char*, GameState> cases[] = {
+      {"three together", together},
+      {"two together, one alone", pairAndOne},
+      {"landing, capture and failure in ship order", eachAlone},
+      {"nothing arrives", later},
+  };
+  for (const auto& [name, state] : cases) {
+    SCOPED_TRACE(name);
+    GameState alone = state;
+    SeedRandom(77);
+    const size_t arrivals = PlayLandings(alone, 1).size();
+
+    Begin(state, 1, std::string(arrivals, 'k') + "D");
+    SeedRandom(77);
+    ASSERT_TRUE(Completes(LandingPhase));
+    EXPECT_EQ(KeysLeft(), 0u) << "a message for each arrival, then the menu";
+    EXPECT_EQ(Game.Sectors, alone.Sectors);
+    EXPECT_EQ(Game.Ships, alone.Ships);
+    EXPECT_EQ(Game.PlanetCount, alone.PlanetCount);
+    EXPECT_EQ(Game.PlayerStatus, alone.PlayerStatus);
+  }
 }
 
 TEST_F(Landing, HomeArrivalsThatEliminateNobody) {

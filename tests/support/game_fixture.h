@@ -1,6 +1,7 @@
 // Game states made by hand: a plain galaxy and docked motherships, changed
-// by the test, then played in-process or written as "Zenos.sav" and restored
-// at the start of a run. The menus' prompts and the messages of a run.
+// by the test (a ship sent on its voyage), then played in-process or written
+// as "Zenos.sav" and restored at the start of a run. The menus' prompts and
+// the messages of a run.
 #pragma once
 
 #include <string>
@@ -56,6 +57,25 @@ void GiveSector(GameState& state, int name, int player);
 // Sets each player's planet count to the sectors it holds, as play keeps it
 // until a victory.
 void CountPlanets(GameState& state);
+
+// Ship `slot` of `player` in flight from `origin` to `destination` (sector
+// names), carrying the cargo and arriving in `arrival`.
+inline void SendShip(GameState& g, int player, int slot, int origin, int destination,
+                     uint16_t fleets, uint16_t weapons, int16_t arrival) {
+  Mothership& m = g.Ships[player][slot];
+  m.Origin = CoordNamed(origin);
+  m.Destination = CoordNamed(destination);
+  m.BattleFleets = fleets;
+  m.WeaponsPlatforms = weapons;
+  m.ArrivalTurn = arrival;
+  m.WarpTurn = 1;
+}
+
+// A docked record: no voyage, no cargo.
+inline bool Docked(const Mothership& m) {
+  return m.WarpTurn == 0 && m.ArrivalTurn == 0 && m.Origin.IsNone() && m.Destination.IsNone() &&
+         m.BattleFleets == 0 && m.WeaponsPlatforms == 0;
+}
 
 // A run that restores `state` and then types `keys` at the game-phase menu:
 // "D" there starts the next turn. The keys before it end the intro, answer

@@ -1,6 +1,6 @@
 // The game rules of arrivals, rebellions and eliminations run in-process on a
 // hand-made game state, with a test host that supplies the keys and records
-// the messages; plus the one step a launch leaves behind: a ship in flight.
+// the messages.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -19,25 +19,6 @@
 #include "support/game_fixture.h"
 
 namespace zeno::testing {
-
-// Ship `slot` of `player` in flight from `origin` to `destination` (sector
-// names), carrying the cargo and arriving in `arrival`.
-inline void SendShip(GameState& g, int player, int slot, int origin, int destination,
-                     uint16_t fleets, uint16_t weapons, int16_t arrival) {
-  Mothership& m = g.Ships[player][slot];
-  m.Origin = CoordNamed(origin);
-  m.Destination = CoordNamed(destination);
-  m.BattleFleets = fleets;
-  m.WeaponsPlatforms = weapons;
-  m.ArrivalTurn = arrival;
-  m.WarpTurn = 1;
-}
-
-// A docked record: no voyage, no cargo.
-inline bool Docked(const Mothership& m) {
-  return m.WarpTurn == 0 && m.ArrivalTurn == 0 && m.Origin.IsNone() && m.Destination.IsNone() &&
-         m.BattleFleets == 0 && m.WeaponsPlatforms == 0;
-}
 
 class InProcessGame : public ::testing::Test {
  protected:
