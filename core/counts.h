@@ -15,13 +15,13 @@ inline uint16_t AddUnits(uint16_t a, uint16_t b) {
                                                     : static_cast<uint16_t>(sum);
 }
 
-inline void RaisePlanetCount(int player) {
-  uint8_t& count = Game.PlanetCount[player];
+inline void RaisePlanetCount(int player, GameState& state = Game) {
+  uint8_t& count = state.PlanetCount[player];
   if (count < std::numeric_limits<uint8_t>::max()) ++count;
 }
 
-inline void LowerPlanetCount(int player) {
-  uint8_t& count = Game.PlanetCount[player];
+inline void LowerPlanetCount(int player, GameState& state = Game) {
+  uint8_t& count = state.PlanetCount[player];
   if (count > 0) --count;
 }
 
