@@ -2,6 +2,7 @@
 
 #include "core/dialog.h"
 #include "core/game_state.h"
+#include "core/new_game_rules.h"
 #include "game/new_game.h"
 #include "game/phases.h"
 #include "persist/saved_game.h"
@@ -36,11 +37,7 @@ void StartNewGame() {
   DrawGalaxyScreen();
   GenerateGalaxy();
   CreateMotherships();
-  for (int p = 1; p <= kMaxPlayers; ++p) {
-    Game.PlayerStatus[p] = kPlayerAlive;
-    Game.PlanetCount[p] = 1;
-  }
-  Game.TurnNumber = 0;
+  StartPlayers(Game);
 }
 
 }  // namespace
