@@ -22,10 +22,6 @@ bool IsOwn(const Sector& s) {
 
 }  // namespace
 
-void NeutralProduction() {
-  ProduceNeutralSectors(Game);
-}
-
 void ProductionPhase() {
   DrawBanner();
   SetColor(kWhite);

@@ -1,6 +1,5 @@
 // The production phase's dialog; the rule is core's (core/production_rules.h).
-// NeutralProduction and ProductionPhase are called by the turn sequence
-// (game/phases.h).
+// ProductionPhase is called by the turn sequence (game/phases.h).
 #pragma once
 
 #include "core/game_state.h"
