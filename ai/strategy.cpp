@@ -11,10 +11,10 @@
 // a home that rebels can never be taken, so nobody could win the game.
 // Production where it pays: a sector raises its production level to its
 // resource level before building, since every step is paid back within a few
-// turns; a sector whose garrison is under ten times its resource level
-// (unrest, hence rebellions) builds defense bases until it is safe. The rest
-// build platforms (which break defense bases) or fleets, sector by sector, so
-// that the whole stock keeps the mix the enemy home at the focus asks for.
+// turns; a sector whose garrison is under its unrest line (hence rebellions)
+// builds defense bases until it is safe. The rest build platforms (which
+// break defense bases) or fleets, sector by sector, so that the whole stock
+// keeps the mix the enemy home at the focus asks for.
 // Attacks the landing rules win: every launch is fought out in advance by
 // the battle rules against the target's garrison as it will have grown by the
 // arrival turn; only a win that leaves the target garrisoned against unrest
@@ -35,6 +35,8 @@
 #include <optional>
 
 #include "core/battle.h"
+#include "core/production_rules.h"
+#include "core/rebellion_rules.h"
 #include "core/sector_order.h"
 
 namespace zeno {
@@ -60,10 +62,6 @@ uint16_t Clamp16(uint32_t v) {
   return static_cast<uint16_t>(std::min<uint32_t>(v, 65535));
 }
 
-int Garrison(const Sector& s) {
-  return s.BattleFleets + s.WeaponsPlatforms + s.DefenseBases;
-}
-
 // What a ship could carry away from a sector: its fleets and platforms.
 uint32_t Movable(const Sector& s) {
   return uint32_t{s.BattleFleets} + s.WeaponsPlatforms;
@@ -71,10 +69,6 @@ uint32_t Movable(const Sector& s) {
 
 uint32_t Total(Force f) {
   return f.fleets + f.platforms;
-}
-
-int SafeGarrison(const Sector& s) {
-  return 10 * s.ResourceLevel;
 }
 
 // The battle fought on copies: true when the attacker takes the sector;
@@ -91,7 +85,7 @@ bool Wins(Sector target, Force attacker, int* survivors = nullptr) {
 // The sector as it may stand after `turns` more productions: what it builds
 // now, or (when its owner may choose) fleets and bases both.
 Sector Grown(Sector s, int turns) {
-  const uint32_t growth = static_cast<uint32_t>(s.ProductionLevel + 1) * turns;
+  const uint32_t growth = static_cast<uint32_t>(UnitsPerProduction(s) + 1) * turns;
   const bool fixedChoice = s.Owner != kNeutral && s.ProductionChoice != kProduceNothing &&
                            s.ProductionChoice != kProduceProductionLevel;
   if (fixedChoice && s.ProductionChoice == kProduceWeaponsPlatforms) {
@@ -135,7 +129,7 @@ Force LargestThreat(bool wholeHomes) {
     for (size_t i = 0; i < own.size() && i < 3; ++i) {
       const uint32_t share =
           own[i]->HomeMark != kNeutral && Game.TurnNumber > openingTurns && !wholeHomes ? 2 : 1;
-      force.fleets += own[i]->BattleFleets / share + own[i]->ProductionLevel * kFlightTurns;
+      force.fleets += own[i]->BattleFleets / share + UnitsPerProduction(*own[i]) * kFlightTurns;
       force.platforms += own[i]->WeaponsPlatforms / share;
     }
     if (Total(force) > Total(worst)) worst = force;
@@ -191,7 +185,7 @@ WantedMix MixAgainstFocus() {
 int ComputerChoice(const Sector& s, bool isHome, Force threat, bool wantPlatforms) {
   if (isHome && !HomeHolds(s, threat))
     return threat.fleets >= threat.platforms ? kProduceDefenseBases : kProduceBattleFleets;
-  if (Garrison(s) < SafeGarrison(s))
+  if (Garrison(s) < UnrestLine(s))
     return s.ProductionLevel < 2 && s.ProductionLevel < s.ResourceLevel ? kProduceProductionLevel
                                                                         : kProduceDefenseBases;
   if (s.ProductionLevel < s.ResourceLevel) return kProduceProductionLevel;
@@ -223,8 +217,8 @@ Force SpareAt(const Sector& s, bool isHome, Force threat) {
     Sector left = s;
     left.BattleFleets = static_cast<uint16_t>(s.BattleFleets - take.fleets);
     left.WeaponsPlatforms = static_cast<uint16_t>(s.WeaponsPlatforms - take.platforms);
-    if (Garrison(left) < SafeGarrison(left) && !isHome) continue;
-    if (isHome && (!HomeHolds(left, threat) || Garrison(left) < SafeGarrison(left))) continue;
+    if (Garrison(left) < UnrestLine(left) && !isHome) continue;
+    if (isHome && (!HomeHolds(left, threat) || Garrison(left) < UnrestLine(left))) continue;
     return take;
   }
   return {};
@@ -263,7 +257,8 @@ bool AlreadyBound(SectorCoord target) {
 }
 
 int TargetValue(const Sector& s) {
-  int value = 10 * s.ResourceLevel;
+  constexpr int kValuePerResourceLevel = 10;
+  int value = kValuePerResourceLevel * s.ResourceLevel;
   if (s.Owner != kNeutral) value += 20;
   if (IsEnemyHome(s)) value += 1000;
   return value;
@@ -345,7 +340,7 @@ void ReinforceHome(SectorCoord home, std::vector<int>& ships, std::vector<Origin
   const Sector& homeSector = Game.SectorAt(home);
   if (!IsOwn(homeSector)) return;
   Sector reinforced = homeSector;
-  auto weak = [&] { return Garrison(reinforced) < 2 * SafeGarrison(reinforced); };
+  auto weak = [&] { return Garrison(reinforced) < 2 * UnrestLine(reinforced); };
   if (!weak()) return;
   std::stable_sort(origins.begin(), origins.end(), [&](const Origin& a, const Origin& b) {
     return SectorDistance(a.coord, home) < SectorDistance(b.coord, home);
@@ -432,7 +427,7 @@ std::vector<LaunchOrder> ComputerLaunches() {
     ForEachSectorInStepOrder(Game, [&](const Sector& t) {
       if (IsOwn(t) || taken(t.Coord())) return;
       const int value = TargetValue(t);
-      const int wantSurvivors = IsEnemyHome(t) ? kHomeAssaultMargin : SafeGarrison(t);
+      const int wantSurvivors = IsEnemyHome(t) ? kHomeAssaultMargin : UnrestLine(t);
       for (size_t i = 0; i < origins.size(); ++i) {
         // The front's stock is kept for the enemy home.
         if (front && *front != home && origins[i].coord == *front && !IsEnemyHome(t)) continue;
@@ -532,8 +527,8 @@ std::vector<ProductionOrder> PlanProduction(Strategy strategy) {
       // Each sector's output keeps the whole stock near the wanted mix.
       const bool platformsNow = mix.WantPlatforms(fleets, platforms);
       choice = ComputerChoice(s, s.Coord() == home, threat, platformsNow);
-      if (choice == kProduceWeaponsPlatforms) platforms += s.ProductionLevel;
-      if (choice == kProduceBattleFleets) fleets += s.ProductionLevel;
+      if (choice == kProduceWeaponsPlatforms) platforms += UnitsPerProduction(s);
+      if (choice == kProduceBattleFleets) fleets += UnitsPerProduction(s);
     }
     if (choice != s.ProductionChoice) orders.push_back({s.Coord(), choice});
   });

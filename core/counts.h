@@ -19,16 +19,10 @@ inline void RaisePlanetCount(GameState& state, int player) {
   uint8_t& count = state.PlanetCount[player];
   if (count < std::numeric_limits<uint8_t>::max()) ++count;
 }
-inline void RaisePlanetCount(int player) {
-  RaisePlanetCount(Game, player);
-}
 
 inline void LowerPlanetCount(GameState& state, int player) {
   uint8_t& count = state.PlanetCount[player];
   if (count > 0) --count;
-}
-inline void LowerPlanetCount(int player) {
-  LowerPlanetCount(Game, player);
 }
 
 }  // namespace zeno

@@ -37,11 +37,18 @@ SectorCoord HomeSectorOf(int playerCount, int player) {
   return kHomes[playerCount - 2][player - 1];
 }
 
-int LivingPlayerAtHome(SectorCoord sector) {
-  for (int p = 1; p <= Game.PlayerCount && p <= kMaxPlayers; ++p)
-    if (HomeSectorOf(Game.PlayerCount, p) == sector && Game.PlayerStatus[p] == kPlayerAlive)
+int LivingPlayerAtHome(SectorCoord sector, const GameState& state) {
+  for (int p = 1; p <= state.PlayerCount && p <= kMaxPlayers; ++p)
+    if (HomeSectorOf(state.PlayerCount, p) == sector && state.PlayerStatus[p] == kPlayerAlive)
       return p;
   return 0;
+}
+
+int LivingPlayerCount(const GameState& state) {
+  int alive = 0;
+  for (int p = 1; p <= state.PlayerCount && p <= kMaxPlayers; ++p)
+    alive += state.PlayerStatus[p] == kPlayerAlive;
+  return alive;
 }
 
 std::string_view ProductionCodeText(int choice) {

@@ -152,7 +152,9 @@ inline std::string_view ShipNamePrefix(int player) {  // "TERRA ", "GORREA ", ..
 SectorCoord HomeSectorOf(int playerCount, int player);
 
 // The living player (1..PlayerCount) whose starting home is this sector, or 0.
-int LivingPlayerAtHome(SectorCoord sector);
+int LivingPlayerAtHome(SectorCoord sector, const GameState& state = Game);
+// How many of players 1..PlayerCount are alive.
+int LivingPlayerCount(const GameState& state);
 
 // The production code text of a choice: "NA", "BF", "WP", "PD", "PL".
 std::string_view ProductionCodeText(int choice);

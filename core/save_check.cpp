@@ -16,18 +16,14 @@ namespace {
 // The check's reading of a saved game: which players are in play and alive.
 class SavedGame {
  public:
-  explicit SavedGame(const DecodedSave& save) : save_(save) {}
+  explicit SavedGame(const DecodedSave& save) : save_(save) { CopySavedGame(save, state_); }
 
   int Players() const { return save_.PlayerCount; }
   bool InPlay(int player) const { return player >= 1 && player <= Players(); }
   bool Alive(int player) const {
     return InPlay(player) && save_.PlayerStatus[player] == kPlayerAlive;
   }
-  int AliveCount() const {
-    int alive = 0;
-    for (int p = 1; p <= Players(); ++p) alive += Alive(p);
-    return alive;
-  }
+  int AliveCount() const { return LivingPlayerCount(state_); }
   // The last race alive has taken the whole galaxy at the end of its landing
   // phase, and the game goes on with it alone.
   bool Won() const { return AliveCount() == 1; }
@@ -45,6 +41,7 @@ class SavedGame {
 
  private:
   const DecodedSave& save_;
+  GameState state_;
 };
 
 bool IsGridSector(SectorCoord c) {

@@ -151,4 +151,14 @@ DecodedSave DecodeSaveRecord(const SaveRecord& r) {
   return d;
 }
 
+void CopySavedGame(const DecodedSave& save, GameState& state) {
+  state.TurnNumber = save.TurnNumber;
+  state.PlayerCount = save.PlayerCount;
+  state.CurrentPlayer = save.CurrentPlayer;
+  state.PlanetCount = save.PlanetCount;
+  state.Ships = save.Ships;
+  state.Sectors = save.Sectors;
+  state.PlayerStatus = save.PlayerStatus;
+}
+
 }  // namespace zeno

@@ -104,6 +104,9 @@ struct DecodedSave {
   std::array<uint8_t, kReservedByteCount> Reserved{};
 };
 DecodedSave DecodeSaveRecord(const SaveRecord& record);
+// Sets the saved members of the state from a decoded record; the others (the
+// last key, the sound, the capture flag) stay as they are.
+void CopySavedGame(const DecodedSave& save, GameState& state);
 
 // Empty when the record holds a game between turns that the rules can reach;
 // otherwise what is wrong (a few words naming the rule).

@@ -55,9 +55,8 @@ class ComputerAtTheKeyboard::Source : public KeySource {
   // A game of computers alone goes on until it is decided: then the run ends,
   // or a person takes over.
   bool GoOn() const {
-    int alive = 0;
-    for (int p = 1; p <= Game.PlayerCount; ++p) alive += Game.PlayerStatus[p] == kPlayerAlive;
-    const bool decided = alive <= 1 || CurrentDialog().dialog == Dialog::Victory ||
+    const bool decided = LivingPlayerCount(Game) <= 1 ||
+                         CurrentDialog().dialog == Dialog::Victory ||
                          (seats_.turnLimit > 0 && Game.TurnNumber >= seats_.turnLimit);
     if (decided && seats_.endRunWhenDecided) throw ProgramExit{0};
     return !decided;

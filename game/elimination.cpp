@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/counts.h"
 #include "core/dialog.h"
+#include "core/elimination_rules.h"
 #include "core/sound_setting.h"
 #include "screen/display.h"
 #include "sound/tunes.h"
@@ -15,51 +15,16 @@ namespace {
 
 constexpr uint16_t kEliminationPauseMs = 2500;
 
-// The eliminated race's ships stop where they are and leave the panel.
-void GroundFleet(int player) {
-  for (int slot = 1; slot <= kShipsWithBoxes; ++slot) {
-    Game.Ships[player][slot].WarpTurn = 0;
-    ClearShipBoxes(player, slot);
-    LightWarpGauge(player, slot);
-  }
-}
-
-}  // namespace
-
-void CheckHomeCaptured(SectorCoord sector, char previousOwner) {
-  Sector& home = Game.SectorAt(sector);
-  if (home.HomeMark != kNeutral && Game.HomeCaptured == 1) {
-    home.HomeMark = kNeutral;
-    SetColor(kBlack);
-    const int victim = LivingPlayerAtHome(sector);
-    // A player never eliminates itself, even in a game restored with a
-    // home mark on a sector its race does not hold.
-    if (victim != 0 && victim != Game.CurrentPlayer) {
-      GroundFleet(victim);
-      Game.PlayerStatus[victim] = kPlayerEliminated;
-      DrawHomeRing(sector);
-      EliminatePlayer(previousOwner);
-    }
-  }
-  Game.HomeCaptured = 0;
-}
-
-void EliminatePlayer(char victim) {
-  const int loser = PlayerOfOwner(victim);
+// The hand-over drawn and the elimination announced, with the conqueror's
+// anthem when the sound is on.
+void ShowElimination(const HomeFall& fall) {
   const int winner = Game.CurrentPlayer;
   if (SoundOn()) WaitMs(kEliminationPauseMs);
-
-  if (loser != 0) {
-    ForEachSectorInStepOrder(Game, [&](Sector& s) {
-      if (s.Owner != victim) return;
-      s.Owner = OwnerCode(winner);
-      RaisePlanetCount(winner);
-      DrawSectorDot(s.Coord());
-    });
-  }
+  for (SectorCoord sector : fall.handedOver) DrawSectorDot(sector);
 
   DrawBanner();
-  const std::string_view word = loser != 0 ? RaceOf(loser).playerWord : std::string_view{};
+  const std::string_view word =
+      fall.loser != 0 ? RaceOf(fall.loser).playerWord : std::string_view{};
   ShowMessage("THE " + std::string(word) + " PLAYER HAS BEEN ELIMINATED!");
   if (SoundOn()) {
     WaitMs(kEliminationPauseMs);
@@ -71,16 +36,26 @@ void EliminatePlayer(char victim) {
   SilenceSpeaker();
 }
 
-void CheckVictory() {
-  int alive = 0;
-  for (int p = 1; p <= Game.PlayerCount; ++p) alive += Game.PlayerStatus[p] == kPlayerAlive;
-  if (alive != 1) return;
+}  // namespace
 
+void CheckHomeCaptured(SectorCoord sector, char previousOwner) {
+  const HomeFall fall = ResolveHomeCapture(Game, sector, previousOwner);
+  if (!fall.markRemoved) return;
+  SetColor(kBlack);
+  if (fall.eliminated == 0) return;
+  // The eliminated race's ships stop where they are and leave the panel.
+  for (int slot = 1; slot <= kShipsWithBoxes; ++slot) {
+    ClearShipBoxes(fall.eliminated, slot);
+    LightWarpGauge(fall.eliminated, slot);
+  }
+  DrawHomeRing(sector);
+  ShowElimination(fall);
+}
+
+void CheckVictory() {
+  if (!ClaimVictory(Game)) return;
   const int winner = Game.CurrentPlayer;
-  ForEachSectorInStepOrder(Game, [&](Sector& s) {
-    s.Owner = OwnerCode(winner);
-    DrawSectorDot(s.Coord());
-  });
+  ForEachSectorInStepOrder(Game, [](const Sector& s) { DrawSectorDot(s.Coord()); });
   DrawBanner();
   DialogScope dialog(Dialog::Victory);
   ShowMessage(RaceOf(winner).victoryMessage);

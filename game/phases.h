@@ -3,8 +3,6 @@
 
 namespace zeno {
 
-// Once per turn, before the first player turn: every neutral sector produces.
-void NeutralProduction();
 // The phases of the current player's turn.
 void RebellionCheck();
 void ProductionPhase();

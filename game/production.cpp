@@ -2,9 +2,8 @@
 
 #include <cstdint>
 
-#include "core/counts.h"
 #include "core/dialog.h"
-#include "core/random.h"
+#include "core/production_rules.h"
 #include "core/sector_order.h"
 #include "core/start_sector.h"
 #include "game/phases.h"
@@ -23,49 +22,11 @@ bool IsOwn(const Sector& s) {
 
 }  // namespace
 
-// Counts stop at 65535 instead of wrapping.
-void ProduceSector(Sector& s) {
-  switch (s.ProductionChoice) {
-    case kProduceBattleFleets:
-      s.BattleFleets = AddUnits(s.BattleFleets, s.ProductionLevel);
-      break;
-    case kProduceWeaponsPlatforms:
-      s.WeaponsPlatforms = AddUnits(s.WeaponsPlatforms, s.ProductionLevel);
-      break;
-    case kProduceDefenseBases:
-      s.DefenseBases = AddUnits(s.DefenseBases, s.ProductionLevel);
-      break;
-    case kProduceProductionLevel:
-      if (s.ProductionLevel < s.ResourceLevel)
-        ++s.ProductionLevel;
-      else
-        SetProductionChoice(s, kProduceNothing);  // the ceiling is reached: build nothing more
-      break;
-    default:
-      break;
-  }
-}
-
-void NeutralProduction() {
-  ForEachSectorInStepOrder(Game, [](Sector& s) {
-    if (s.Owner != kNeutral) return;
-    ProduceSector(s);
-    // Below its ceiling a neutral sector first raises its level; at the
-    // ceiling it builds fleets or bases with even odds.
-    if (s.ProductionLevel < s.ResourceLevel)
-      SetProductionChoice(s, kProduceProductionLevel);
-    else
-      SetProductionChoice(s, Roll(2) == 1 ? kProduceBattleFleets : kProduceDefenseBases);
-  });
-}
-
 void ProductionPhase() {
   DrawBanner();
   SetColor(kWhite);
   // Production comes first, so a choice made in this phase counts from the next turn.
-  ForEachSectorInStepOrder(Game, [](Sector& s) {
-    if (IsOwn(s)) ProduceSector(s);
-  });
+  ProducePlayerSectors(Game, Game.CurrentPlayer);
   Game.LastKey = kNotACommand;
   DialogScope dialog(Dialog::ProductionMenu);
   while (Game.LastKey != 'D') {

@@ -1,11 +1,9 @@
-// At the start of a player's turn every under-garrisoned sector of the player
-// sees a coup attempt; it succeeds with a chance in percent equal to the
-// shortfall, and the sector turns neutral with everything stationed there.
-#include <cstdint>
+// The rebellion check shown: each coup attempt at one of the current player's
+// sectors (core/rebellion_rules.h) is told on the message line, with the
+// failure tune, and waits for a key.
 #include <string>
 
-#include "core/counts.h"
-#include "core/random.h"
+#include "core/rebellion_rules.h"
 #include "core/sound_setting.h"
 #include "game/phases.h"
 #include "screen/display.h"
@@ -13,41 +11,18 @@
 
 namespace zeno {
 
-namespace {
-
-// How far the garrison falls short of ten times the resource level. Wide
-// enough that a big garrison never wraps into a shortfall.
-int32_t UnrestMargin(const Sector& s) {
-  const int32_t garrison = int32_t{s.BattleFleets} + s.WeaponsPlatforms + s.DefenseBases;
-  return 10 * int32_t{s.ResourceLevel} - garrison;
-}
-
-void Rebel(Sector& s) {
-  s.Owner = kNeutral;
-  s.HomeMark = kNeutral;
-  LowerPlanetCount(Game.CurrentPlayer);
-  DrawSectorDot(s.Coord());
-  ShowSectorPanel(s.Coord());
-  ShowMessage("REBELLION AT SECTOR " + s.Name.Str());
-}
-
-void FailedCoup(const Sector& s) {
-  ShowSectorPanel(s.Coord());
-  ShowMessage("UNSUCCESSFUL COUP ATTEMPT AT SECTOR " + s.Name.Str());
-}
-
-}  // namespace
-
 void RebellionCheck() {
-  const char own = OwnerCode(Game.CurrentPlayer);
   ForEachSectorInStepOrder(Game, [&](Sector& s) {
-    if (s.Owner != own) return;
-    const int32_t margin = UnrestMargin(s);
-    if (margin <= 0) return;
-    if (Roll(100) <= margin)
-      Rebel(s);
-    else
-      FailedCoup(s);
+    const Unrest outcome = CheckUnrest(Game, s);
+    if (outcome == Unrest::Quiet) return;
+    if (outcome == Unrest::Rebellion) {
+      DrawSectorDot(s.Coord());
+      ShowSectorPanel(s.Coord());
+      ShowMessage("REBELLION AT SECTOR " + s.Name.Str());
+    } else {
+      ShowSectorPanel(s.Coord());
+      ShowMessage("UNSUCCESSFUL COUP ATTEMPT AT SECTOR " + s.Name.Str());
+    }
     if (SoundOn()) FailureTune();
     WaitForKey();
   });

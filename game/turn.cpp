@@ -2,6 +2,8 @@
 
 #include "core/dialog.h"
 #include "core/game_state.h"
+#include "core/new_game_rules.h"
+#include "core/turn_order_rules.h"
 #include "core/voyage_rules.h"
 #include "game/new_game.h"
 #include "game/phases.h"
@@ -37,11 +39,7 @@ void StartNewGame() {
   DrawGalaxyScreen();
   GenerateGalaxy();
   CreateMotherships();
-  for (int p = 1; p <= kMaxPlayers; ++p) {
-    Game.PlayerStatus[p] = kPlayerAlive;
-    Game.PlanetCount[p] = 1;
-  }
-  Game.TurnNumber = 0;
+  StartPlayers(Game);
 }
 
 }  // namespace
@@ -173,14 +171,12 @@ void PlayTurn() {
     GamePhaseMenu();
   } while (Game.LastKey != 'D');
 
-  Game.TurnNumber = static_cast<int16_t>(Game.TurnNumber + 1);
   SetTextStyle(TextFont::Small, 4);
   SetColor(kWhite);
-  NeutralProduction();
+  StartTurn(Game);
 
   for (int p = 1; p <= Game.PlayerCount; ++p) {
-    // A player eliminated earlier in this turn gets no turn.
-    if (Game.PlayerStatus[p] != kPlayerAlive) continue;
+    if (!TakesATurn(Game, p)) continue;
     Game.CurrentPlayer = static_cast<uint8_t>(p);
     BeginPlayerTurn();
     DrawTurnBox();

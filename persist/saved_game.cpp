@@ -88,14 +88,12 @@ bool ApplySavedGame(const SaveRecord& record) {
     return false;
   }
 
-  Game.TurnNumber = save.TurnNumber;
-  Game.PlayerStatus = save.PlayerStatus;
-  Game.PlayerCount = save.PlayerCount;
-  Game.CurrentPlayer = save.CurrentPlayer;
-  Game.PlanetCount = save.PlanetCount;
   // The sectors come in before the ships are drawn, so that a ship's origin
-  // box shows the name of the restored sector even on a fresh start.
-  Game.Sectors = save.Sectors;
+  // box shows the name of the restored sector even on a fresh start; the
+  // ships come in one by one as the panel shows them.
+  const auto shipsBefore = Game.Ships;
+  CopySavedGame(save, Game);
+  Game.Ships = shipsBefore;
   DrawGalaxyScreen();
   for (int p = 1; p <= Game.PlayerCount; ++p) {
     Game.CurrentPlayer = static_cast<uint8_t>(p);

@@ -102,13 +102,7 @@ TEST(SaveRecord, DecodeGivesBackEveryFieldAndEncodesToTheSameBytes) {
   EXPECT_EQ(d.PlayerStatus, g.PlayerStatus);
 
   GameState back;
-  back.TurnNumber = d.TurnNumber;
-  back.PlayerCount = d.PlayerCount;
-  back.CurrentPlayer = d.CurrentPlayer;
-  back.PlanetCount = d.PlanetCount;
-  back.Ships = d.Ships;
-  back.Sectors = d.Sectors;
-  back.PlayerStatus = d.PlayerStatus;
+  CopySavedGame(d, back);
   EXPECT_EQ(EncodeSaveRecord(back), r);
 }
 

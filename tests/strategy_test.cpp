@@ -95,6 +95,38 @@ TEST(Strategy, AHomeUnderUnrestCallsSpareForcesBack) {
   EXPECT_EQ(launches.front().destination, CoordNamed(111));
 }
 
+TEST(Strategy, AnEnemyHomeIsAssaultedOnlyWithUnitsToSpareAfterTheBattle) {
+  // One origin (543) beside the enemy home (553); our home cannot spare a
+  // unit. The enemy home as it will stand at the arrival (5001 fleets, 500
+  // platforms, 100 bases) costs the attacker's fleets 5001 + 250 + 200.
+  struct Case {
+    const char* what;
+    uint16_t survivors;
+    bool assault;
+  };
+  const Case cases[] = {
+      {"a narrow win is not launched", 20, false},
+      {"a win with units to spare is", 120, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Game = TurnOfPlayerOne();
+    Sector& home = SectorNamed(Game, 111);
+    home.BattleFleets = home.WeaponsPlatforms = 0;
+    home.DefenseBases = 300;  // falls to the threat, yet calm
+    GiveSector(Game, 543, 1);
+    Sector& origin = SectorNamed(Game, 543);
+    origin.BattleFleets = static_cast<uint16_t>(5451 + c.survivors);
+    origin.DefenseBases = 100;  // holds the sector when every fleet leaves
+    CountPlanets(Game);
+    const std::vector<LaunchOrder> launches = PlanLaunches(Strategy::Computer);
+    const bool assault = std::any_of(launches.begin(), launches.end(), [](const LaunchOrder& l) {
+      return l.destination == CoordNamed(553);
+    });
+    EXPECT_EQ(assault, c.assault);
+  }
+}
+
 TEST(Strategy, AnEnemyHomeTooStrongForOneShipFallsToShipsArrivingTogether) {
   // Two stocks beside the enemy home (553), neither enough alone.
   GameState state = MakeGame(2, 10);

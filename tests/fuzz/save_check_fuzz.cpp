@@ -28,13 +28,7 @@ SaveRecord WithReservedZero(SaveRecord record) {
 
 GameState StateOf(const DecodedSave& save) {
   GameState g;
-  g.TurnNumber = save.TurnNumber;
-  g.PlayerCount = save.PlayerCount;
-  g.CurrentPlayer = save.CurrentPlayer;
-  g.PlanetCount = save.PlanetCount;
-  g.Ships = save.Ships;
-  g.Sectors = save.Sectors;
-  g.PlayerStatus = save.PlayerStatus;
+  CopySavedGame(save, g);
   return g;
 }
 
