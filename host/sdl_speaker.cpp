@@ -47,6 +47,12 @@ SpeakerStream::SpeakerStream(int sampleRate) : synth_(sampleRate), clock_(sample
 // Anything not yet settled in the speaker is a sound whose pace is kept.
 void SpeakerStream::Fill(float* out, int frames, uint64_t nowUs) {
   synth_.Render(out, frames, clock_.Start(nowUs, frames, !synth_.Settled()));
+  stillUs_ = synth_.Still() ? stillUs_ + frames * clock_.MicrosPerSample() : 0;
+}
+
+void SpeakerStream::Resume() {
+  clock_.Restart();
+  stillUs_ = 0;
 }
 
 void SdlSpeaker::Open() {
@@ -65,6 +71,8 @@ void SdlSpeaker::Open() {
       SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
   if (device == 0) return;
   rate_ = have.freq;
+  const Uint32 event = SDL_RegisterEvents(1);
+  restEvent_ = event == static_cast<Uint32>(-1) ? 0 : event;  // none left: no rest
   stream_.emplace(rate_);
   stream_->SetTone(lastHz_, 0);  // a moment long past: at once
   device_ = device;
@@ -76,18 +84,45 @@ void SdlSpeaker::Close() {
   SDL_CloseAudioDevice(device_);  // waits for a running callback
   device_ = 0;
   rate_ = 0;
+  restEvent_ = 0;
+  resting_ = false;
+  restAsked_ = false;
   stream_.reset();
 }
 
 void SdlSpeaker::SetTone(unsigned hz, uint64_t atUs) {
   lastHz_ = hz;
-  if (device_ != 0) stream_->SetTone(hz, atUs);
+  if (device_ == 0) return;
+  // A resting speaker is silent already.
+  if (resting_ && hz == 0) return;
+  stream_->SetTone(hz, atUs);
+  restAsked_ = false;
+  if (resting_) {
+    // No callback runs while the device is paused.
+    stream_->Resume();
+    resting_ = false;
+    SDL_PauseAudioDevice(device_, 0);
+  }
+}
+
+void SdlSpeaker::Rest() {
+  if (device_ == 0 || resting_) return;
+  SDL_LockAudioDevice(device_);  // waits for a running callback
+  resting_ = stream_->MayRest() && stream_->Synth().Still();
+  if (!resting_) restAsked_ = false;
+  SDL_UnlockAudioDevice(device_);
+  if (resting_) SDL_PauseAudioDevice(device_, 1);
 }
 
 void SDLCALL SdlSpeaker::Fill(void* speaker, Uint8* stream, int length) {
   auto* self = static_cast<SdlSpeaker*>(speaker);
   const int frames = length / static_cast<int>(sizeof(float));
   self->stream_->Fill(reinterpret_cast<float*>(stream), frames, SteadyMicros());
+  if (self->restEvent_ != 0 && self->stream_->MayRest() && !self->restAsked_.exchange(true)) {
+    SDL_Event event{};
+    event.type = self->restEvent_;
+    SDL_PushEvent(&event);
+  }
 }
 
 }  // namespace zeno

@@ -7,10 +7,17 @@
 // Latency: a buffer stands for time that has just passed (so every change in
 // it is already known), and the device plays it about one buffer later. With
 // buffers of 10 ms a tone is heard some 22 ms after it was set.
+//
+// Rest: once the speaker has been still for a while, the device is paused, so
+// that the synthesiser no longer renders silence a hundred times a second; the
+// next tone resumes it. It pauses only when the speaker's filters have settled
+// (so a sound after the rest starts from the same state as it would have), and
+// the stream is anchored anew to the program's clock as it resumes.
 #pragma once
 
 #include <SDL.h>
 
+#include <atomic>
 #include <cstdint>
 #include <optional>
 
@@ -37,6 +44,9 @@ class StreamClock {
   // `sounding`: a sound is playing, whose pace is kept.
   double Start(uint64_t nowUs, int frames, bool sounding = false);
   double MicrosPerSample() const { return usPerSample_; }
+  // The device stopped taking buffers for a while: the next one starts the
+  // stream afresh from the clock.
+  void Restart() { started_ = false; }
 
  private:
   double usPerSample_;
@@ -45,9 +55,16 @@ class StreamClock {
 };
 
 // The speaker's sound without the device: the synthesiser, told by the stream
-// clock which moment each buffer stands for.
+// clock which moment each buffer stands for, and when the device may rest.
 class SpeakerStream {
  public:
+  // Stream time the speaker must have been still (its filters settled, no
+  // change waiting) before the device may rest: longer than any rest inside
+  // the game's tunes (the longest is under 0.2 s), so that a tune never stops
+  // the device midway, where anchoring the stream anew would move the notes
+  // after the rest against those before it.
+  static constexpr double kStillBeforeRestUs = 1'000'000;
+
   explicit SpeakerStream(int sampleRate);
 
   // Any thread: from `atUs` on the program's clock, sound `hz` (0 silences).
@@ -56,11 +73,18 @@ class SpeakerStream {
   // `nowUs`.
   void Fill(float* out, int frames, uint64_t nowUs);
 
+  // The speaker has been still long enough for the device to rest.
+  bool MayRest() const { return stillUs_ >= kStillBeforeRestUs; }
+  // The device rested and takes buffers again: the stream follows the clock
+  // from the next buffer on.
+  void Resume();
+
   SpeakerSynth& Synth() { return synth_; }
 
  private:
   SpeakerSynth synth_;
   StreamClock clock_;
+  double stillUs_ = 0;  // stream time since the speaker last moved
 };
 
 // The audio device. Without one the game plays on in silence.
@@ -84,7 +108,15 @@ class SdlSpeaker {
   bool IsOpen() const { return device_ != 0; }
   int SampleRate() const { return rate_; }  // 0 while closed
 
+  // The game's thread; resumes a resting device.
   void SetTone(unsigned hz, uint64_t atUs);
+
+  // The audio thread asks the game's for a rest with an event of this type
+  // (0 while closed); the game's thread then calls Rest, which pauses the
+  // device unless a tone has been set since.
+  Uint32 RestEventType() const { return restEvent_; }
+  void Rest();
+  bool Resting() const { return resting_; }
 
  private:
   static void SDLCALL Fill(void* speaker, Uint8* stream, int length);
@@ -92,6 +124,11 @@ class SdlSpeaker {
   SDL_AudioDeviceID device_ = 0;
   int rate_ = 0;
   unsigned lastHz_ = 0;
+  Uint32 restEvent_ = 0;
+  bool resting_ = false;
+  // The rest has been asked for since the last tone (set by the audio thread,
+  // cleared by the game's).
+  std::atomic<bool> restAsked_ = false;
   // Made once the device's rate is known; the audio thread renders from it.
   std::optional<SpeakerStream> stream_;
 };
