@@ -211,7 +211,7 @@ if (mode === "idle" && rest.length >= 3) {
   const pages = [plain, ...rest.slice(1).map((p) => path.resolve(p))];
   const results = new Map(pages.map((p) => [p, []]));
   for (let round = 1; round <= rounds; ++round) {
-    for (const file of pages) results.get(file).push(await firstPictureOnce(file));
+    for (const file of pages) results.get(file).push(Math.round(await firstPictureOnce(file)));
   }
   const plainMedian = median(results.get(plain));
   for (const file of pages) {
