@@ -467,6 +467,14 @@ var Zeno = (globalThis.Zeno = {
     );
   };
 
+  // The folder's database is opened as soon as the program's script has run,
+  // while its WebAssembly may still be compiling; reading the folder back
+  // waits for that (and meets any failure to open it again).
+  let databaseOpened = Promise.resolve();
+  Module.preInit = [].concat(Module.preInit || [], function () {
+    databaseOpened = new Promise((resolve) => IDBFS.getDB(FOLDER, () => resolve()));
+  });
+
   Module.preRun = Module.preRun || [];
   Module.preRun.push(function () {
     FS.mkdir(FOLDER);
@@ -478,7 +486,8 @@ var Zeno = (globalThis.Zeno = {
     FS.chdir(FOLDER);
     if (Zeno.storageError) return;
     addRunDependency("zeno-saved-game");
-    synced(true)
+    databaseOpened
+      .then(() => synced(true))
       .catch(loadProblem)
       .finally(() => removeRunDependency("zeno-saved-game"));
   });
