@@ -194,7 +194,7 @@ TEST(SdlSpeakerTest, TheDeviceRestsInSilenceAndNeverInsideATune) {
       // As the speaker does: a silence changes nothing in a resting device.
       if (isResting && changes[next].hz == 0) continue;
       resting.SetTone(changes[next].hz, changes[next].atUs);
-      if (isResting) resting.Resume();
+      if (isResting) resting.Resume(changes[next].atUs);
       isResting = false;
     }
     steady.Fill(out.data(), kFrames, callbackUs);
@@ -281,9 +281,12 @@ TEST_F(SdlSpeakerDeviceTest, PlaysTheToneSetIntoTheDevicesStream) {
   EXPECT_NEAR((crossings - 1) * 48000.0 / (last - first), 1000, 2);
 }
 
-// The device rests once the speaker has been still for a while (the disk
-// driver goes on writing silence meanwhile), and the next tone wakes it.
+// The device pauses once the speaker has been still for a while (the disk
+// driver goes on writing silence meanwhile), and the next tone wakes it; a
+// device paused for longer is closed, and the next tone opens it again (the
+// disk driver then starts its file anew).
 TEST_F(SdlSpeakerDeviceTest, RestsInSilenceAndWakesForTheNextTone) {
+  using Rest = SdlSpeaker::RestState;
   StartAudio(file_);
   ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
   speaker_.Open();
@@ -298,32 +301,49 @@ TEST_F(SdlSpeakerDeviceTest, RestsInSilenceAndWakesForTheNextTone) {
         speaker_.Rest();
     }
   };
-  serve(300);  // the device under way, however slowly it starts
-  for (int tone = 0; tone < 2; ++tone) {
+  const int stillMs = static_cast<int>(SpeakerStream::kStillBeforeRestUs / 1000);
+  const int pausedMs = static_cast<int>(SdlSpeaker::kPausedBeforeCloseMs);
+  // Sounds a tone for 200 ms: the speaker is awake.
+  auto beep = [&] {
     speaker_.SetTone(1000, SteadyMicros());
-    EXPECT_FALSE(speaker_.Resting());
+    EXPECT_EQ(speaker_.Resting(), Rest::Awake);
     serve(200);
     speaker_.SetTone(0, SteadyMicros());
-    serve(static_cast<int>(SpeakerStream::kStillBeforeRestUs / 1000) / 2);
-    EXPECT_FALSE(speaker_.Resting()) << "rested before the speaker was still long enough";
-    serve(static_cast<int>(SpeakerStream::kStillBeforeRestUs / 1000) + 500);
-    EXPECT_TRUE(speaker_.Resting()) << tone;
-  }
+  };
+  serve(300);  // the device under way, however slowly it starts
+  beep();
+  serve(stillMs / 2);
+  EXPECT_EQ(speaker_.Resting(), Rest::Awake) << "rested before the speaker was still long enough";
+  serve(stillMs + 500);
+  EXPECT_EQ(speaker_.Resting(), Rest::Paused);
+  beep();
+  serve(stillMs + 500);
+  EXPECT_EQ(speaker_.Resting(), Rest::Paused) << "closed before it was paused long enough";
+  serve(pausedMs + 500);
+  EXPECT_EQ(speaker_.Resting(), Rest::Closed);
+  EXPECT_TRUE(speaker_.IsOpen());
+  beep();
+  serve(300);
   speaker_.Close();
 
   std::ifstream in(file_, std::ios::binary);
   std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   std::vector<float> samples(bytes.size() / sizeof(float));
   std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
-  // Two bursts of the tone, each some 200 ms long, and silence else.
+  // The file holds what the device played since it was opened again: one
+  // burst of the tone, some 200 ms long.
   int bursts = 0;
-  size_t loud = 0;
+  size_t first = 0, loud = 0;
   for (size_t i = 0; i < samples.size(); ++i) {
     if (std::abs(samples[i]) < 0.01f) continue;
-    if (i == 0 || i > loud + 4800) ++bursts;
+    if (bursts == 0 || i > loud + 4800) {
+      ++bursts;
+      first = i;
+    }
     loud = i;
   }
-  EXPECT_EQ(bursts, 2);
+  EXPECT_EQ(bursts, 1);
+  EXPECT_NEAR(static_cast<double>(loud - first), 0.2 * 48000, 0.05 * 48000);
 }
 
 TEST_F(SdlSpeakerDeviceTest, WithoutADeviceTheGamePlaysOnInSilence) {
