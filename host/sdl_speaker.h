@@ -117,6 +117,7 @@ class SdlSpeaker {
   // (48000 Hz asked for).
   void Open();
   void Close();
+  // Open, or closed only while it rests.
   bool IsOpen() const { return device_ != 0 || rest_ == RestState::Closed; }
   int SampleRate() const { return rate_; }  // 0 while closed
 
@@ -124,7 +125,7 @@ class SdlSpeaker {
   void SetTone(unsigned hz, uint64_t atUs);
 
   // The audio thread, and later a timer, ask the game's thread for the next
-  // step of a rest with an event of this type (0 while closed); the game's
+  // step of a rest with an event of this type (0 if SDL has none left); the game's
   // thread then calls Rest, which pauses the device, or closes a paused one,
   // unless a tone has been set since.
   Uint32 RestEventType() const { return restEvent_; }
