@@ -127,6 +127,12 @@ void SpeakerSynth::TakeIncoming() {
   incoming_.clear();
 }
 
+bool SpeakerSynth::Still() {
+  if (level_ != 0 || !Settled() || pendingHead_ < pending_.size()) return false;
+  std::lock_guard lock(mutex_);
+  return incoming_.empty();
+}
+
 int64_t SpeakerSynth::SampleOf(uint64_t atUs) const {
   const double us = static_cast<double>(atUs) - anchorUs_;
   return static_cast<int64_t>(anchorSample_) + std::llround(us * rate_ / 1e6);

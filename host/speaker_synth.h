@@ -74,6 +74,10 @@ class SpeakerSynth {
   uint64_t SamplesRendered() const { return position_; }
   // True when nothing is left of earlier sound in the speaker's filters.
   bool Settled() const { return response_.Settled(); }
+  // The rendering thread (or any, while none renders): the speaker is settled,
+  // sounds nothing, and has no change waiting, so it stays still until the
+  // next change comes.
+  bool Still();
 
   // For diagnostics and tests: told the stream sample at which each change
   // took effect (on the rendering thread).

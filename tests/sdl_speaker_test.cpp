@@ -154,6 +154,77 @@ TEST(SdlSpeakerTest, ATuneLastsItsSamplesOnADeviceOfAnotherPace) {
   }
 }
 
+// A device that rests whenever the stream allows it and resumes at the next
+// tone, against one that never rests, on the same callbacks of a device
+// slower than the clock: a tune with a rest of 180 ms, a long silence, and a
+// second tune.
+TEST(SdlSpeakerTest, TheDeviceRestsInSilenceAndNeverInsideATune) {
+  constexpr double kPeriodUs = 10'400;
+  constexpr int kFrames = SdlSpeaker::kBufferSamples;
+  struct Change {
+    uint64_t atUs;
+    unsigned hz;
+  };
+  std::vector<Change> changes;
+  auto tune = [&](uint64_t fromUs) {
+    for (int i = 0; i < 40; ++i) {
+      // Twenty notes of 12 ms, a rest, and twenty more.
+      const uint64_t at = fromUs + static_cast<uint64_t>(i) * 12'000 + (i >= 20 ? 180'000 : 0);
+      changes.push_back({at, 600 + static_cast<unsigned>(i) * 10});
+      if (i == 19 || i == 39) changes.push_back({at + 12'000, 0});
+    }
+  };
+  tune(500'000);
+  tune(4'000'000);
+
+  SpeakerStream steady(kRate), resting(kRate);
+  std::vector<uint64_t> steadyApplied, restingApplied;
+  steady.Synth().OnChangeApplied(
+      [&](uint64_t sample, unsigned) { steadyApplied.push_back(sample); });
+  resting.Synth().OnChangeApplied(
+      [&](uint64_t sample, unsigned) { restingApplied.push_back(sample); });
+  std::vector<float> out(kFrames);
+  bool isResting = false;
+  int restedBuffers = 0;
+  size_t next = 0;
+  for (int buffer = 0; buffer < 700; ++buffer) {
+    const auto callbackUs = static_cast<uint64_t>(buffer * kPeriodUs);
+    for (; next < changes.size() && changes[next].atUs <= callbackUs; ++next) {
+      steady.SetTone(changes[next].hz, changes[next].atUs);
+      // As the speaker does: a silence changes nothing in a resting device.
+      if (isResting && changes[next].hz == 0) continue;
+      resting.SetTone(changes[next].hz, changes[next].atUs);
+      if (isResting) resting.Resume(changes[next].atUs);
+      isResting = false;
+    }
+    steady.Fill(out.data(), kFrames, callbackUs);
+    if (isResting) {
+      restedBuffers += next < changes.size() / 2 + 1 ? 1 : 0;  // between the tunes
+      continue;
+    }
+    resting.Fill(out.data(), kFrames, callbackUs);
+    isResting = resting.MayRest();
+  }
+  ASSERT_EQ(next, changes.size());
+  // Rested for the silence between the tunes, less the time it waits.
+  const double silenceUs = 4'000'000 - (500'000 + 40 * 12'000 + 180'000);
+  EXPECT_NEAR(restedBuffers * kPeriodUs, silenceUs - SpeakerStream::kStillBeforeRestUs, 300'000);
+  // The first tune sounds exactly as on the device that never rests, its
+  // rest and all.
+  ASSERT_EQ(restingApplied.size(), steadyApplied.size());
+  const size_t firstTune = changes.size() / 2;
+  for (size_t i = 0; i < firstTune; ++i) ASSERT_EQ(restingApplied[i], steadyApplied[i]) << i;
+  // The second, resumed from a rest, keeps the spacing of the program's clock
+  // up to its own rest (in which a stream of this device is drawn back to the
+  // clock, resting or not).
+  for (size_t i = firstTune; i <= firstTune + 20; ++i) {
+    const double us = static_cast<double>(changes[i].atUs - changes[firstTune].atUs);
+    ASSERT_EQ(restingApplied[i] - restingApplied[firstTune],
+              static_cast<uint64_t>(std::llround(us * kRate / 1e6)))
+        << i;
+  }
+}
+
 // SDL's disk audio driver stands in for the sound card: it writes the samples
 // to a file, at about the pace a card would take them.
 class SdlSpeakerDeviceTest : public testing::Test {
@@ -208,6 +279,71 @@ TEST_F(SdlSpeakerDeviceTest, PlaysTheToneSetIntoTheDevicesStream) {
   }
   ASSERT_GT(crossings, 10);
   EXPECT_NEAR((crossings - 1) * 48000.0 / (last - first), 1000, 2);
+}
+
+// The device pauses once the speaker has been still for a while (the disk
+// driver goes on writing silence meanwhile), and the next tone wakes it; a
+// device paused for longer is closed, and the next tone opens it again (the
+// disk driver then starts its file anew).
+TEST_F(SdlSpeakerDeviceTest, RestsInSilenceAndWakesForTheNextTone) {
+  using Rest = SdlSpeaker::RestState;
+  StartAudio(file_);
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
+  speaker_.Open();
+  ASSERT_TRUE(speaker_.IsOpen());
+  ASSERT_NE(speaker_.RestEventType(), 0u);
+  // Serves the events for `ms` as the game's thread does.
+  auto serve = [&](int ms) {
+    const uint64_t until = SteadyMicros() + static_cast<uint64_t>(ms) * 1000;
+    SDL_Event event;
+    while (SteadyMicros() < until) {
+      if (SDL_WaitEventTimeout(&event, 10) == 1 && event.type == speaker_.RestEventType())
+        speaker_.Rest();
+    }
+  };
+  const int stillMs = static_cast<int>(SpeakerStream::kStillBeforeRestUs / 1000);
+  const int pausedMs = static_cast<int>(SdlSpeaker::kPausedBeforeCloseMs);
+  // Sounds a tone for 200 ms: the speaker is awake.
+  auto beep = [&] {
+    speaker_.SetTone(1000, SteadyMicros());
+    EXPECT_EQ(speaker_.Resting(), Rest::Awake);
+    serve(200);
+    speaker_.SetTone(0, SteadyMicros());
+  };
+  serve(300);  // the device under way, however slowly it starts
+  beep();
+  serve(stillMs / 2);
+  EXPECT_EQ(speaker_.Resting(), Rest::Awake) << "rested before the speaker was still long enough";
+  serve(stillMs + 500);
+  EXPECT_EQ(speaker_.Resting(), Rest::Paused);
+  beep();
+  serve(stillMs + 500);
+  EXPECT_EQ(speaker_.Resting(), Rest::Paused) << "closed before it was paused long enough";
+  serve(pausedMs + 500);
+  EXPECT_EQ(speaker_.Resting(), Rest::Closed);
+  EXPECT_TRUE(speaker_.IsOpen());
+  beep();
+  serve(300);
+  speaker_.Close();
+
+  std::ifstream in(file_, std::ios::binary);
+  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<float> samples(bytes.size() / sizeof(float));
+  std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
+  // The file holds what the device played since it was opened again: one
+  // burst of the tone, some 200 ms long.
+  int bursts = 0;
+  size_t first = 0, loud = 0;
+  for (size_t i = 0; i < samples.size(); ++i) {
+    if (std::abs(samples[i]) < 0.01f) continue;
+    if (bursts == 0 || i > loud + 4800) {
+      ++bursts;
+      first = i;
+    }
+    loud = i;
+  }
+  EXPECT_EQ(bursts, 1);
+  EXPECT_NEAR(static_cast<double>(loud - first), 0.2 * 48000, 0.05 * 48000);
 }
 
 TEST_F(SdlSpeakerDeviceTest, WithoutADeviceTheGamePlaysOnInSilence) {

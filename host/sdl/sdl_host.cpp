@@ -413,6 +413,10 @@ void SdlHost::KeepMinimumSize(int width, int height) {
 // Events -------------------------------------------------------------------
 
 void SdlHost::HandleEvent(const SDL_Event& event) {
+  if (event.type == speaker_.RestEventType() && event.type != 0) {
+    speaker_.Rest();
+    return;
+  }
   switch (event.type) {
     case SDL_QUIT:  // a stop signal
       if (ending_ == Ending::None) ending_ = Ending::Stop;

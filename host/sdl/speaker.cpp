@@ -47,10 +47,24 @@ SpeakerStream::SpeakerStream(int sampleRate) : synth_(sampleRate), clock_(sample
 // Anything not yet settled in the speaker is a sound whose pace is kept.
 void SpeakerStream::Fill(float* out, int frames, uint64_t nowUs) {
   synth_.Render(out, frames, clock_.Start(nowUs, frames, !synth_.Settled()));
+  stillUs_ = synth_.Still() ? stillUs_ + frames * clock_.MicrosPerSample() : 0;
+}
+
+void SpeakerStream::Resume(uint64_t atUs) {
+  clock_.Restart(atUs);
+  stillUs_ = 0;
 }
 
 void SdlSpeaker::Open() {
-  if (device_ != 0) return;
+  if (IsOpen()) return;
+  if (restEvent_ == 0) {
+    const Uint32 event = SDL_RegisterEvents(1);
+    restEvent_ = event == static_cast<Uint32>(-1) ? 0 : event;  // none left: no rest
+  }
+  OpenDevice();
+}
+
+bool SdlSpeaker::OpenDevice() {
   SDL_AudioSpec want{};
   want.freq = kWantedRate;
   want.format = AUDIO_F32SYS;
@@ -63,31 +77,90 @@ void SdlSpeaker::Open() {
   // the buffers at the size asked for; only the rate is the card's own.
   const SDL_AudioDeviceID device =
       SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
-  if (device == 0) return;
-  rate_ = have.freq;
-  stream_.emplace(rate_);
-  stream_->SetTone(lastHz_, 0);  // a moment long past: at once
+  if (device == 0) return false;
+  // A stream that rested at this rate carries on; its speaker is still.
+  if (!stream_ || have.freq != rate_) {
+    rate_ = have.freq;
+    stream_.emplace(rate_);
+    stream_->SetTone(lastHz_, 0);  // a moment long past: at once
+  }
   device_ = device;
   SDL_PauseAudioDevice(device_, 0);
+  return true;
 }
 
 void SdlSpeaker::Close() {
-  if (device_ == 0) return;
-  SDL_CloseAudioDevice(device_);  // waits for a running callback
+  if (closeTimer_ != 0) SDL_RemoveTimer(closeTimer_);
+  closeTimer_ = 0;
+  if (device_ != 0) SDL_CloseAudioDevice(device_);  // waits for a running callback
   device_ = 0;
   rate_ = 0;
+  rest_ = RestState::Awake;
+  restAsked_ = false;
   stream_.reset();
 }
 
 void SdlSpeaker::SetTone(unsigned hz, uint64_t atUs) {
   lastHz_ = hz;
-  if (device_ != 0) stream_->SetTone(hz, atUs);
+  if (!IsOpen()) return;
+  // A resting speaker is silent already.
+  if (rest_ != RestState::Awake && hz == 0) return;
+  restAsked_ = false;
+  if (rest_ == RestState::Awake) {
+    stream_->SetTone(hz, atUs);
+    return;
+  }
+  // No callback runs while the device is paused or closed.
+  if (closeTimer_ != 0) SDL_RemoveTimer(closeTimer_);
+  closeTimer_ = 0;
+  stream_->SetTone(hz, atUs);
+  stream_->Resume(atUs);
+  const RestState was = rest_;
+  rest_ = RestState::Awake;
+  if (was == RestState::Paused) {
+    SDL_PauseAudioDevice(device_, 0);
+  } else if (!OpenDevice()) {
+    stream_.reset();  // the device has gone: silence from now on
+    rate_ = 0;
+  }
+}
+
+void SdlSpeaker::Rest() {
+  if (rest_ == RestState::Paused) {
+    // Asked by the timer; a tone since would have woken the device.
+    closeTimer_ = 0;
+    SDL_CloseAudioDevice(device_);
+    device_ = 0;
+    rest_ = RestState::Closed;
+    return;
+  }
+  if (device_ == 0 || rest_ != RestState::Awake) return;
+  SDL_LockAudioDevice(device_);  // waits for a running callback
+  const bool still = stream_->MayRest() && stream_->Synth().Still();
+  if (!still) restAsked_ = false;
+  SDL_UnlockAudioDevice(device_);
+  if (!still) return;
+  SDL_PauseAudioDevice(device_, 1);
+  rest_ = RestState::Paused;
+  closeTimer_ = SDL_AddTimer(kPausedBeforeCloseMs, &SdlSpeaker::AskToClose, this);
+}
+
+Uint32 SDLCALL SdlSpeaker::AskToClose(Uint32, void* speaker) {
+  SDL_Event event{};
+  event.type = static_cast<SdlSpeaker*>(speaker)->restEvent_;
+  SDL_PushEvent(&event);
+  return 0;  // once
 }
 
 void SDLCALL SdlSpeaker::Fill(void* speaker, Uint8* stream, int length) {
   auto* self = static_cast<SdlSpeaker*>(speaker);
   const int frames = length / static_cast<int>(sizeof(float));
   self->stream_->Fill(reinterpret_cast<float*>(stream), frames, SteadyMicros());
+  if (self->restEvent_ != 0 && self->stream_->MayRest() && !self->restAsked_.exchange(true)) {
+    SDL_Event event{};
+    event.type = self->restEvent_;
+    SDL_PushEvent(&event);
+  }
 }
 
 }  // namespace zeno

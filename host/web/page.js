@@ -212,17 +212,34 @@ var Zeno = (globalThis.Zeno = {
   // lead ahead of the page's clock, so uneven wake-ups do not shift it. A
   // change whose moment has passed on the audio timeline (the program woke
   // later than the lead) sounds at once, and the next keep their moments.
+  //
+  // Once the last change, a silence, has sounded and the speaker has been
+  // still for a while, the audio context is suspended, so that the browser's
+  // audio thread stops; the next tone resumes it. A suspended context's
+  // timeline stands still, so the tie between the two clocks is made anew as
+  // it wakes: every earlier change has sounded by then.
 
   const LEAD_S = 0.06;
   // The audio timeline moves in steps of its buffers (some 10 ms), so its tie
   // with the page's clock wavers by that much; beyond this it has drifted.
   const DRIFT_S = 0.03;
   const BUTTERWORTH_Q_DB = -3.0103;
+  // How long the speaker stays still on the audio timeline before the context
+  // rests: longer than any rest inside the game's tunes (under 0.2 s), so a
+  // tune never stops midway, where tying the clocks anew would move the notes
+  // after the rest against those before it; and than the filters' tails.
+  const STILL_BEFORE_REST_S = 1;
   let audio = null;
   let oscillator = null;
   let gate = null;
   let offsetS = 0; // audio time minus program time, in seconds
   let lastHz = 0;
+  let lastAtS = 0; // the last change's moment on the audio timeline
+  let resting = false; // the context is suspended until the next tone
+  let restTimer = null;
+  // [audio time, the last change's audio time] of each rest, for tests.
+  Zeno.audioRests = [];
+  Zeno.stillBeforeRestS = STILL_BEFORE_REST_S;
 
   // Audio time minus the page's time, plus the lead.
   function audioTie() {
@@ -231,7 +248,8 @@ var Zeno = (globalThis.Zeno = {
 
   Zeno.startAudio = function () {
     if (audio) {
-      if (audio.state === "suspended") audio.resume();
+      // Suspended by the browser until the page was used, not resting.
+      if (audio.state === "suspended" && !resting) audio.resume();
       return;
     }
     const Context = window.AudioContext || window.webkitAudioContext;
@@ -259,6 +277,12 @@ var Zeno = (globalThis.Zeno = {
   // change's own], or [null, false] without audio.
   function schedule(hz, atUs) {
     if (!audio) return [null, false];
+    if (resting) {
+      if (hz === 0) return [audio.currentTime, false]; // silent already
+      resting = false;
+      offsetS = audioTie();
+      audio.resume();
+    }
     let at = atUs / 1e6 + offsetS;
     const late = at < audio.currentTime;
     if (late) {
@@ -271,7 +295,24 @@ var Zeno = (globalThis.Zeno = {
     }
     if (hz > 0) oscillator.frequency.setValueAtTime(hz, at);
     gate.gain.setValueAtTime(hz > 0 ? 1 : 0, at);
+    lastAtS = at;
+    clearTimeout(restTimer);
+    restTimer = hz > 0 ? null : setTimeout(restIfStill, (at - audio.currentTime + STILL_BEFORE_REST_S) * 1000);
     return [at, late];
+  }
+
+  // Rests once the silence has lasted its time on the audio timeline (a
+  // timer may wake early or late against it).
+  function restIfStill() {
+    const left = lastAtS + STILL_BEFORE_REST_S - audio.currentTime;
+    if (left > 0) {
+      restTimer = setTimeout(restIfStill, left * 1000 + 10); // a little past it
+      return;
+    }
+    restTimer = null;
+    resting = true;
+    Zeno.audioRests.push([audio.currentTime, lastAtS]);
+    audio.suspend();
   }
 
   Zeno.tone = function (hz, atUs) {
@@ -478,6 +519,14 @@ var Zeno = (globalThis.Zeno = {
     );
   };
 
+  // The folder's database is opened as soon as the program's script has run,
+  // while its WebAssembly may still be compiling; reading the folder back
+  // waits for that (and meets any failure to open it again).
+  let databaseOpened = Promise.resolve();
+  Module.preInit = [].concat(Module.preInit || [], function () {
+    databaseOpened = new Promise((resolve) => IDBFS.getDB(FOLDER, () => resolve()));
+  });
+
   Module.preRun = Module.preRun || [];
   Module.preRun.push(function () {
     FS.mkdir(FOLDER);
@@ -489,7 +538,8 @@ var Zeno = (globalThis.Zeno = {
     FS.chdir(FOLDER);
     if (Zeno.storageError) return;
     addRunDependency("zeno-saved-game");
-    synced(true)
+    databaseOpened
+      .then(() => synced(true))
       .catch(loadProblem)
       .finally(() => removeRunDependency("zeno-saved-game"));
   });

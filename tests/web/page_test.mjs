@@ -535,10 +535,33 @@ try {
   const onAudio = unscheduled ? `${unscheduled} changes not scheduled` : checkAudioLead(pageSweep);
   check(`launch sweep on the audio timeline (${late} of ${pageSweep.length} changes late)`,
     onAudio === null, onAudio);
-  const audioState = await page.evaluate(() => Zeno.audioState());
-  check("audio running", audioState === "running", audioState);
-
   if (screenshotPath) await page.screenshot({ path: screenshotPath });
+
+  // Once the sweep has sounded and the speaker has been still for a while,
+  // the audio context rests; the sounds of the next phase wake it, each again
+  // a fixed lead after its moment on the program's clock.
+  const rest = await page
+    .waitForFunction(() => Zeno.audioState() === "suspended" && Zeno.audioRests.at(-1), { timeout: 10000 })
+    .then((handle) => handle.jsonValue(), () => null);
+  // It waits longer than the longest rest inside the game's tunes (under 0.2 s).
+  const still = await page.evaluate(() => Zeno.stillBeforeRestS);
+  check("audio rests once the sweep has sounded", still > 0.2 && rest && rest[0] - rest[1] >= still - 0.01,
+    `${JSON.stringify(rest)}, still for ${still} s`);
+  const [wakeFrom, restsBefore] = await page.evaluate(() => [Zeno.toneLog.length, Zeno.audioRests.length]);
+  await type(page, "d");
+  await page.waitForFunction((from) => Zeno.toneLog.length >= from + 200, { timeout: STEP_TIMEOUT_MS }, wakeFrom);
+  const [woken, restsAfter, stateAfter] = await page.evaluate(
+    (from, rests) => [Zeno.toneLog.slice(from), Zeno.audioRests.slice(rests), Zeno.audioState()],
+    wakeFrom, restsBefore);
+  // Its timeline moves again: running, or resting anew (which it can only
+  // once its timeline has passed the last change).
+  check("audio wakes for the next sounds", stateAfter === "running" || restsAfter.length > 0,
+    `${stateAfter}, ${restsAfter.length} rests`);
+  // Up to the next rest, which ties the clocks anew.
+  const wokenChanges = woken.map(([us, hz, at, late]) => [us / 1000, hz, at * 1000, late])
+    .filter(([, , at]) => !restsAfter.length || at <= restsAfter[0][1] * 1000);
+  const wokenLead = wokenChanges.length < 10 ? `${wokenChanges.length} changes` : checkAudioLead(wokenChanges);
+  check(`sounds after a rest on the audio timeline (${wokenChanges.length} changes)`, wokenLead === null, wokenLead);
 
   // The page reloaded: the game saved before the launch is restored from the
   // browser's storage.

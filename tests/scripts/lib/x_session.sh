@@ -93,11 +93,12 @@ now_ms() {
 }
 
 # time_first_frame SECOND: launches the game with its clock at 12:00:SECOND
-# (set with libfaketime) and waits for the intro to show in full, looking
-# every few milliseconds; $frame_ms is then the time that took.
+# (set with libfaketime) and waits for the intro to show in full, capturing
+# the screen each time something is drawn; $frame_ms is then the time from
+# the launch to the drawing that completed it.
 frame_ms=""
 time_first_frame() {
-  local fake_time started
+  local fake_time started shown
   fake_time=$(find /usr/lib -name libfaketime.so.1 -path '*faketime*' 2>/dev/null | head -n 1)
   [[ -n $fake_time ]] || fail "libfaketime is not installed"
   [[ -s $work/first_frame.png ]] ||
@@ -106,12 +107,9 @@ time_first_frame() {
   started=$(now_ms)
   LD_PRELOAD=$fake_time FAKETIME="@2026-01-01 12:00:$1" FAKETIME_DONT_FAKE_MONOTONIC=1 \
     launch_game "$game"
-  until "$window_shot" --expect "$work/first_frame.png" --at 0,40 >/dev/null 2>&1; do
-    game_running || fail "the game ended before its intro showed: $(game_output)"
-    (($(now_ms) - started < 60000)) || fail "the intro did not show"
-    sleep 0.005
-  done
-  frame_ms=$(($(now_ms) - started))
+  shown=$("$window_shot" --expect "$work/first_frame.png" --at 0,40 --wait 60) ||
+    fail "the intro did not show: $shown $(game_output)"
+  frame_ms=$((${shown#shown at } - started))
 }
 
 # wait_for_end SECONDS: the game ends within SECONDS (whole or decimal); its
