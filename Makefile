@@ -2,7 +2,7 @@
 # Each installs whatever Debian packages are missing, then configures and builds.
 
 PACKAGES := build-essential cmake pkg-config libsdl2-dev libpng-dev hershey-fonts-data \
-            console-setup-linux googletest libgtest-dev libbenchmark-dev clang \
+            console-setup-linux googletest libgtest-dev libbenchmark-dev clang clang-format \
             libclang-rt-14-dev libx11-dev libxtst-dev libxdamage-dev xvfb xdotool x11-utils xfonts-base libfaketime sox \
             ccache desktop-file-utils appstream libxml2-utils lintian devscripts fakeroot dpkg-dev file man-db
 # The browser build's compiler, and the browser its page test drives.
@@ -20,7 +20,7 @@ WEB_BUILD := build-web
 WEB_ENV := NODE_PATH=/usr/share/nodejs
 
 .PHONY: all deps web-deps web-test-deps build build-asan web play install deb test test-release \
-        test-asan test-fuzz test-package test-web bench format clean
+        test-asan test-fuzz test-package test-web bench format format-check clean
 
 all: build
 
@@ -78,7 +78,7 @@ test-web: web web-test-deps build tests/web/node_modules/.package-lock.json
 play: build
 	$(BUILD)/zenosphere
 
-test-release: build
+test-release: build format-check
 	./tools/check-no-sdl.sh
 	./tools/check-layers.sh
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
@@ -125,6 +125,10 @@ bench: build
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
+
+# The tree as `make format` leaves it (a few seconds).
+format-check: deps
+	clang-format --dry-run --Werror $$(git ls-files '*.cpp' '*.h')
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(DEB_BUILD) $(WEB_BUILD)

@@ -1,5 +1,7 @@
-// The printer of the native backends: a file in the current directory that
-// each printed line is appended to, made on the first line.
+// The printer of every backend: a file that each printed line is appended to,
+// made on the first line. The native backends keep it in the current
+// directory; the browser keeps it in the page's memory and offers it as a
+// download.
 #pragma once
 
 #include <string>

@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "support/game_screen_fixture.h"
 #include "host/headless/png_writer.h"
-#include "support/headless_run.h"
 #include "screen/colours.h"
 #include "screen/galaxy_map.h"
 #include "screen/layout.h"
 #include "screen/message_line.h"
 #include "screen/ship_panel.h"
+#include "support/game_screen_fixture.h"
+#include "support/headless_run.h"
 
 namespace zeno {
 namespace {

@@ -12,6 +12,11 @@
 // window destroyed from outside, or a stop signal, ends the program at once
 // with status 0; a lost connection to the display, with status 1 and
 // "display connection lost" on standard error.
+//
+// One file a concern: sdl_host_window.cpp (window and scaling),
+// sdl_host_events.cpp (events and keys), sdl_host_speaker.cpp,
+// sdl_host_quit.cpp (the quit question), sdl_host_printer.cpp; sdl_host.cpp
+// holds its lifetime, clock and console.
 #pragma once
 
 #include <SDL.h>

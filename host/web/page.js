@@ -13,7 +13,6 @@ var Zeno = (globalThis.Zeno = {
   storageError: null, // why the browser's storage is not used, if it is not
   storedFilesRead: Promise.resolve(), // settles once the saved game has been read back
   storeError: null, // why the last store failed, if it did
-  printed: [],
   ended: false, // the program has ended, or closed its screen
 });
 
@@ -374,13 +373,14 @@ var Zeno = (globalThis.Zeno = {
 
   // Printer and console -----------------------------------------------------
 
+  // The printer file as it stands after each printed line, offered under its name.
   let printUrl = null;
-  Zeno.print = function (bytes) {
-    Zeno.printed.push(bytes);
+  Zeno.offerPrinted = function (path, name) {
     if (printUrl) URL.revokeObjectURL(printUrl);
-    printUrl = URL.createObjectURL(new Blob(Zeno.printed, { type: "application/octet-stream" }));
+    printUrl = URL.createObjectURL(new Blob([FS.readFile(path)], { type: "application/octet-stream" }));
     const link = document.getElementById("printer");
     link.href = printUrl;
+    link.download = name;
     link.hidden = false;
   };
 

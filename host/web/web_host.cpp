@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cmath>
 
+#include "host/printer_file.h"
 #include "persist/saved_game.h"
 
 namespace zeno {
@@ -19,6 +20,8 @@ constexpr uint64_t kSleepQuantumUs = 1000;
 // this many questions, so that keys can arrive and the picture can show.
 constexpr int kIdlePollsBeforeResting = 1000;
 constexpr int kRestMs = 4;
+// In the page's memory, outside the stored folder.
+constexpr char kPrinterFolder[] = "/tmp/";
 
 // The page's script (host/web/page.js) holds the keys, the canvas, the
 // speaker, the printer's text and the console; these are its doors.
@@ -45,8 +48,8 @@ EM_JS(void, PageShow, (const uint32_t* pixels, int width, int height, int top, i
 
 EM_JS(void, PageTone, (int hz, double atUs), { Zeno.tone(hz, atUs); });
 
-EM_JS(void, PagePrint, (const char* bytes, int length),
-      { Zeno.print(HEAPU8.slice(bytes, bytes + length)); });
+EM_JS(void, PageOfferPrinted, (const char* path, const char* name),
+      { Zeno.offerPrinted(UTF8ToString(path), UTF8ToString(name)); });
 
 EM_JS(void, PageConsoleLine, (const char* text, int length),
       { Zeno.consoleLine(UTF8ToString(text, length)); });
@@ -193,9 +196,13 @@ TimeOfDay WebHost::Now() {
 
 // Printer and console -------------------------------------------------------
 
-// The printer's text is kept by the page and offered as the file Zenos.prn.
-bool WebHost::PrinterWrite(std::string_view bytes, int& /*error*/) {
-  if (!bytes.empty()) PagePrint(bytes.data(), static_cast<int>(bytes.size()));
+// The printer file is written as every backend writes it, in the page's
+// memory rather than the folder kept in the browser's storage, so that it
+// lasts only as long as the page; the page offers it after each line.
+bool WebHost::PrinterWrite(std::string_view bytes, int& error) {
+  const std::string path = std::string(kPrinterFolder) + kPrinterFileName;
+  if (!AppendToPrinterFile(bytes, error, path)) return false;
+  if (!bytes.empty()) PageOfferPrinted(path.c_str(), kPrinterFileName);
   return true;
 }
 
