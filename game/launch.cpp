@@ -249,11 +249,7 @@ void SelectOrigin() {
 }  // namespace
 
 void AdvanceShipStatus(int slot) {
-  Mothership& ship = CurrentShip(slot);
-  if (ship.Status == kShipLanded)
-    ship.Status = kShipRefuelling;
-  else if (ship.Status == kShipRefuelling)
-    ship.Status = kShipReady;
+  AdvanceRefuelling(CurrentShip(slot));
 }
 
 void ResetMothership(int slot) {
