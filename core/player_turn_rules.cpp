@@ -26,9 +26,12 @@ bool AnyShipReady(const GameState& state, int player) {
   return false;
 }
 
-void SetProductionChoices(GameState& state, int player, const PlayerOrders& orders,
+}  // namespace
+
+void SetProductionChoices(GameState& state, int player,
+                          const std::vector<ProductionOrder>& production,
                           PlayerTurnReport& report) {
-  for (const ProductionOrder& order : orders.production) {
+  for (const ProductionOrder& order : production) {
     if (!Owns(state, player, order.sector)) continue;
     if (order.choice < kProduceBattleFleets || order.choice > kProduceProductionLevel) continue;
     SetProductionChoice(state.SectorAt(order.sector), order.choice);
@@ -36,62 +39,72 @@ void SetProductionChoices(GameState& state, int player, const PlayerOrders& orde
   }
 }
 
+namespace {
+
 LaunchOutcome Launch(GameState& state, int player, const LaunchOrder& order) {
   if (!LaunchAccepted(state, player, order)) return LaunchOutcome::Refused;
-  Mothership& ship = state.Ships[player][order.ship];
-  if (order.battleFleets == 0 && order.weaponsPlatforms == 0) {
+  Mothership& ship = state.Ships[player][order.slot];
+  if (order.fleets == 0 && order.platforms == 0) {
     DockShip(ship);
     return LaunchOutcome::NothingToLaunch;
   }
   Sector& origin = state.SectorAt(order.origin);
-  origin.BattleFleets = static_cast<uint16_t>(origin.BattleFleets - order.battleFleets);
-  origin.WeaponsPlatforms = static_cast<uint16_t>(origin.WeaponsPlatforms - order.weaponsPlatforms);
+  origin.BattleFleets = static_cast<uint16_t>(origin.BattleFleets - order.fleets);
+  origin.WeaponsPlatforms = static_cast<uint16_t>(origin.WeaponsPlatforms - order.platforms);
   ship.Origin = order.origin;
   ship.Destination = order.destination;
   ship.ArrivalTurn = ArrivalTurnFor(state, order.origin, order.destination);
-  ship.BattleFleets = order.battleFleets;
-  ship.WeaponsPlatforms = order.weaponsPlatforms;
+  ship.BattleFleets = order.fleets;
+  ship.WeaponsPlatforms = order.platforms;
   ship.WarpTurn = 1;
   return LaunchOutcome::Launched;
 }
 
-void PlayLaunchPhase(GameState& state, int player, const PlayerOrders& orders,
-                     PlayerTurnReport& report) {
+}  // namespace
+
+void StartLaunchPhase(GameState& state, int player) {
   for (int slot = 1; slot <= kShipsWithBoxes; ++slot) AdvanceRefuelling(state.Ships[player][slot]);
-  if (!AnyShipReady(state, player)) return;
-  for (const LaunchOrder& order : orders.launches)
-    report.launches.push_back({order.ship, Launch(state, player, order)});
 }
 
-}  // namespace
+void LaunchAndLand(GameState& state, int player, const std::vector<LaunchOrder>& launches,
+                   PlayerTurnReport& report) {
+  if (AnyShipReady(state, player))
+    for (const LaunchOrder& order : launches)
+      report.launches.push_back({order.slot, Launch(state, player, order)});
+  report.arrivals = PlayLandings(state, player, [&](const ArrivalResult& arrival) {
+    if (arrival.homeCaptured)
+      report.homeFalls.push_back(ResolveHomeCapture(state, arrival.sector, arrival.previousOwner));
+  });
+  report.victory = ClaimVictory(state);
+}
 
 bool LaunchAccepted(const GameState& state, int player, const LaunchOrder& order) {
   if (!Owns(state, player, order.origin)) return false;
   if (state.PlanetCount[player] == 1 && OwnStartSector(state, player) != order.origin) return false;
-  if (order.ship < 1 || order.ship > kShipsWithBoxes) return false;
-  const Mothership& ship = state.Ships[player][order.ship];
+  if (order.slot < 1 || order.slot > kShipsWithBoxes) return false;
+  const Mothership& ship = state.Ships[player][order.slot];
   if (ship.Status == kShipRefuelling || ship.WarpTurn > 0) return false;
   if (!OnMap(order.destination) || SectorDistance(order.origin, order.destination) == 0)
     return false;
   const Sector& origin = state.SectorAt(order.origin);
-  return order.battleFleets <= origin.BattleFleets &&
-         order.weaponsPlatforms <= origin.WeaponsPlatforms;
+  return order.fleets <= origin.BattleFleets && order.platforms <= origin.WeaponsPlatforms;
 }
 
-PlayerTurnReport PlayPlayerTurn(GameState& state, int player, const PlayerOrders& orders) {
+PlayerTurnReport StartPlayerTurn(GameState& state, int player) {
   PlayerTurnReport report;
   state.CurrentPlayer = static_cast<uint8_t>(player);
   report.unrest = ResolveUnrest(state);
   report.warped = AdvanceWarp(state, player);
   // Production comes before the choices, so a choice counts from the next turn.
   ProducePlayerSectors(state, player);
-  SetProductionChoices(state, player, orders, report);
-  PlayLaunchPhase(state, player, orders, report);
-  report.arrivals = PlayLandings(state, player, [&](const ArrivalResult& arrival) {
-    if (arrival.homeCaptured)
-      report.homeFalls.push_back(ResolveHomeCapture(state, arrival.sector, arrival.previousOwner));
-  });
-  report.victory = ClaimVictory(state);
+  return report;
+}
+
+PlayerTurnReport PlayPlayerTurn(GameState& state, int player, const PlayerOrders& orders) {
+  PlayerTurnReport report = StartPlayerTurn(state, player);
+  SetProductionChoices(state, player, orders.production, report);
+  StartLaunchPhase(state, player);
+  LaunchAndLand(state, player, orders.launches, report);
   return report;
 }
 

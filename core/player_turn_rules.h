@@ -19,14 +19,14 @@ struct ProductionOrder {
   int choice = kProduceNothing;
 };
 
-// Ship `ship` (1..3) leaves `origin` for `destination` with the cargo taken
-// from the origin's stock.
+// Mothership `slot` (1..3) leaves `origin` for `destination` with the battle
+// fleets and weapons platforms taken from the origin's stock.
 struct LaunchOrder {
+  int slot = 0;
   SectorCoord origin;
-  int ship = 0;
   SectorCoord destination;
-  uint16_t battleFleets = 0;
-  uint16_t weaponsPlatforms = 0;
+  uint16_t fleets = 0;
+  uint16_t platforms = 0;
 };
 
 // In the order the dialogs take them.
@@ -42,7 +42,7 @@ enum class LaunchOutcome {
 };
 
 struct LaunchResult {
-  int ship = 0;
+  int slot = 0;
   LaunchOutcome outcome = LaunchOutcome::Refused;
 };
 
@@ -62,6 +62,18 @@ struct PlayerTurnReport {
 // neither refuelling nor in flight, a destination on the map other than the
 // origin, and no more cargo than the origin holds.
 bool LaunchAccepted(const GameState& state, int player, const LaunchOrder& order);
+
+// The steps of a player turn, for a caller that decides its orders on the
+// way as the dialogs are reached: the rebellion check, the warp advance and
+// production (the player becomes the state's current player); the
+// production choices; the ship statuses moving on; the launches, the
+// landings and the victory.
+PlayerTurnReport StartPlayerTurn(GameState& state, int player);
+void SetProductionChoices(GameState& state, int player,
+                          const std::vector<ProductionOrder>& production, PlayerTurnReport& report);
+void StartLaunchPhase(GameState& state, int player);
+void LaunchAndLand(GameState& state, int player, const std::vector<LaunchOrder>& launches,
+                   PlayerTurnReport& report);
 
 // The player's turn as the game plays it without sound: the rebellion check,
 // the warp advance, production, the production choices (own sectors only),

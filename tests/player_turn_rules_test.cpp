@@ -25,14 +25,14 @@ TEST(PlayerTurnRules, LaunchOrdersTheDialogRefuses) {
       {"a ready ship with cargo", [](GameState&, LaunchOrder&) {}, true},
       {"the whole stock",
        [&](GameState& g, LaunchOrder& o) {
-         o.battleFleets = stock(g, o).BattleFleets;
-         o.weaponsPlatforms = stock(g, o).WeaponsPlatforms;
+         o.fleets = stock(g, o).BattleFleets;
+         o.platforms = stock(g, o).WeaponsPlatforms;
        },
        true},
       {"more fleets than the origin holds",
-       [&](GameState& g, LaunchOrder& o) { o.battleFleets = stock(g, o).BattleFleets + 1; }, false},
+       [&](GameState& g, LaunchOrder& o) { o.fleets = stock(g, o).BattleFleets + 1; }, false},
       {"more platforms than the origin holds",
-       [&](GameState& g, LaunchOrder& o) { o.weaponsPlatforms = stock(g, o).WeaponsPlatforms + 1; },
+       [&](GameState& g, LaunchOrder& o) { o.platforms = stock(g, o).WeaponsPlatforms + 1; },
        false},
       {"destination is the origin", [](GameState&, LaunchOrder& o) { o.destination = o.origin; },
        false},
@@ -51,20 +51,20 @@ TEST(PlayerTurnRules, LaunchOrdersTheDialogRefuses) {
          GiveSector(g, 121, 1);
          CountPlanets(g);
          o.origin = CoordNamed(121);
-         o.battleFleets = 5, o.weaponsPlatforms = 0;
+         o.fleets = 5, o.platforms = 0;
        },
        true},
       {"a refuelling ship",
        [](GameState& g, LaunchOrder&) { g.Ships[1][1].Status = kShipRefuelling; }, false},
       {"a ship in flight", [](GameState& g, LaunchOrder&) { SendShip(g, 1, 1, 111, 553, 1, 0, 9); },
        false},
-      {"ship 0", [](GameState&, LaunchOrder& o) { o.ship = 0; }, false},
-      {"ship 4, the combined force", [](GameState&, LaunchOrder& o) { o.ship = 4; }, false},
+      {"ship 0", [](GameState&, LaunchOrder& o) { o.slot = 0; }, false},
+      {"ship 4, the combined force", [](GameState&, LaunchOrder& o) { o.slot = 4; }, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     GameState g = MakeGame(2, 6);
-    LaunchOrder order{CoordNamed(111), 1, CoordNamed(112), 30, 5};
+    LaunchOrder order{1, CoordNamed(111), CoordNamed(112), 30, 5};
     c.change(g, order);
     EXPECT_EQ(LaunchAccepted(g, 1, order), c.accepted);
   }

@@ -81,14 +81,14 @@ class OrderKeys {
       if (!oneplanet)
         keys += Repeat("{RIGHT}", StepsTo(*OwnStartSector(), order.origin, OwnSectorNavigate)) +
                 "{ENTER}";
-      keys += std::to_string(order.ship) + "k";
+      keys += std::to_string(order.slot) + "k";
       keys += Repeat("{RIGHT}", StepsTo(order.origin, order.destination, FreeNavigate)) + "{ENTER}";
       Sector& origin = atLaunch_.SectorAt(order.origin);
-      if (origin.BattleFleets > 0) keys += Number(order.battleFleets);
-      if (origin.WeaponsPlatforms > 0) keys += Number(order.weaponsPlatforms);
-      origin.BattleFleets = static_cast<uint16_t>(origin.BattleFleets - order.battleFleets);
+      if (origin.BattleFleets > 0) keys += Number(order.fleets);
+      if (origin.WeaponsPlatforms > 0) keys += Number(order.platforms);
+      origin.BattleFleets = static_cast<uint16_t>(origin.BattleFleets - order.fleets);
       origin.WeaponsPlatforms =
-          static_cast<uint16_t>(origin.WeaponsPlatforms - order.weaponsPlatforms);
+          static_cast<uint16_t>(origin.WeaponsPlatforms - order.platforms);
       keys += "{SPACE}k";
       if (!oneplanet) keys += "D";
     }
@@ -114,7 +114,7 @@ std::string LandingKeys(const PlayerTurnReport& report) {
 }
 
 LaunchOrder Send(int origin, int ship, int destination, uint16_t fleets, uint16_t weapons) {
-  return {CoordNamed(origin), ship, CoordNamed(destination), fleets, weapons};
+  return {ship, CoordNamed(origin), CoordNamed(destination), fleets, weapons};
 }
 
 GameState NewGame(int players) {
