@@ -3,9 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ai/turn_ahead.h"
-#include "core/new_game_rules.h"
 #include "core/random.h"
-#include "core/turn_order_rules.h"
 #include "draw/graphics.h"
 #include "game/computer_seats.h"
 #include "game/program_state.h"
@@ -18,15 +16,6 @@ namespace zeno {
 namespace {
 
 using namespace testing;
-
-GameState NewGame(int players) {
-  GameState g;
-  g.PlayerCount = static_cast<uint8_t>(players);
-  SeedRandom(9);
-  SetUpNewGame(g);
-  StartTurn(g);
-  return g;
-}
 
 // Turn 30: player 1 holds a ring of sectors with large stocks, one ship on
 // its way to player 2's home and one arriving now.
@@ -49,8 +38,8 @@ TEST(ComputerTurnAhead, GivesTheStateOfTheComputersTurnAtTheKeys) {
     int player;
   };
   const Case cases[] = {
-      {"a new game of two, first player", NewGame(2), 1},
-      {"a new game of four, third player", NewGame(4), 3},
+      {"a new game of two, first player", NewGameFromSeed(2, 9), 1},
+      {"a new game of four, third player", NewGameFromSeed(4, 9), 3},
       {"later, ships in flight and arriving", LaterGame(), 1},
   };
   for (const Case& c : cases) {

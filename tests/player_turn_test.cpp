@@ -5,12 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "core/new_game_rules.h"
 #include "core/player_turn_rules.h"
 #include "core/random.h"
 #include "core/sector_order.h"
 #include "core/start_sector.h"
-#include "core/turn_order_rules.h"
 #include "game/turn.h"
 #include "support/in_process_game.h"
 
@@ -87,8 +85,7 @@ class OrderKeys {
       if (origin.BattleFleets > 0) keys += Number(order.fleets);
       if (origin.WeaponsPlatforms > 0) keys += Number(order.platforms);
       origin.BattleFleets = static_cast<uint16_t>(origin.BattleFleets - order.fleets);
-      origin.WeaponsPlatforms =
-          static_cast<uint16_t>(origin.WeaponsPlatforms - order.platforms);
+      origin.WeaponsPlatforms = static_cast<uint16_t>(origin.WeaponsPlatforms - order.platforms);
       keys += "{SPACE}k";
       if (!oneplanet) keys += "D";
     }
@@ -115,15 +112,6 @@ std::string LandingKeys(const PlayerTurnReport& report) {
 
 LaunchOrder Send(int origin, int ship, int destination, uint16_t fleets, uint16_t weapons) {
   return {ship, CoordNamed(origin), CoordNamed(destination), fleets, weapons};
-}
-
-GameState NewGame(int players) {
-  GameState g;
-  g.PlayerCount = static_cast<uint8_t>(players);
-  SeedRandom(5);
-  SetUpNewGame(g);
-  StartTurn(g);
-  return g;
 }
 
 // Turn 5 of three players: player 1 holds more sectors, one of them weakly
@@ -180,12 +168,12 @@ TEST_F(PlayerTurn, DialogsAndTheTurnFunctionLeaveTheSameState) {
       // Ship 2's first order goes nowhere, ship 1's second finds it in flight,
       // and ship 3 first asks for more fleets than there are.
       {"a new game, first player",
-       NewGame(4),
+       NewGameFromSeed(4, 5),
        1,
        newGameOrders,
        1,
        {Launched, Refused, NothingToLaunch, Refused, Refused, Launched}},
-      {"a new game, last player", NewGame(3), 3, {}, 0, {}},
+      {"a new game, last player", NewGameFromSeed(3, 5), 3, {}, 0, {}},
       {"ships in flight, a joint battle and a weak sector",
        MidGame(),
        1,
