@@ -17,30 +17,6 @@ bool Owns(const GameState& state, int player, SectorCoord c) {
   return OnMap(c) && state.SectorAt(c).Owner == OwnerCode(player);
 }
 
-// With no ship ready the launch menu is not shown, so nothing launches.
-bool AnyShipReady(const GameState& state, int player) {
-  for (int slot = 1; slot <= kShipsWithBoxes; ++slot) {
-    const Mothership& ship = state.Ships[player][slot];
-    if (ship.WarpTurn == 0 && ship.Status == kShipReady) return true;
-  }
-  return false;
-}
-
-}  // namespace
-
-void SetProductionChoices(GameState& state, int player,
-                          const std::vector<ProductionOrder>& production,
-                          PlayerTurnReport& report) {
-  for (const ProductionOrder& order : production) {
-    if (!Owns(state, player, order.sector)) continue;
-    if (order.choice < kProduceBattleFleets || order.choice > kProduceProductionLevel) continue;
-    SetProductionChoice(state.SectorAt(order.sector), order.choice);
-    ++report.productionChoicesSet;
-  }
-}
-
-namespace {
-
 LaunchOutcome Launch(GameState& state, int player, const LaunchOrder& order) {
   if (!LaunchAccepted(state, player, order)) return LaunchOutcome::Refused;
   Mothership& ship = state.Ships[player][order.slot];
@@ -61,6 +37,25 @@ LaunchOutcome Launch(GameState& state, int player, const LaunchOrder& order) {
 }
 
 }  // namespace
+
+void SetProductionChoices(GameState& state, int player,
+                          const std::vector<ProductionOrder>& production,
+                          PlayerTurnReport& report) {
+  for (const ProductionOrder& order : production) {
+    if (!Owns(state, player, order.sector)) continue;
+    if (order.choice < kProduceBattleFleets || order.choice > kProduceProductionLevel) continue;
+    SetProductionChoice(state.SectorAt(order.sector), order.choice);
+    ++report.productionChoicesSet;
+  }
+}
+
+bool AnyShipReady(const GameState& state, int player) {
+  for (int slot = 1; slot <= kShipsWithBoxes; ++slot) {
+    const Mothership& ship = state.Ships[player][slot];
+    if (ship.WarpTurn == 0 && ship.Status == kShipReady) return true;
+  }
+  return false;
+}
 
 void StartLaunchPhase(GameState& state, int player) {
   for (int slot = 1; slot <= kShipsWithBoxes; ++slot) AdvanceRefuelling(state.Ships[player][slot]);

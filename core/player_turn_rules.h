@@ -66,12 +66,14 @@ bool LaunchAccepted(const GameState& state, int player, const LaunchOrder& order
 // The steps of a player turn, for a caller that decides its orders on the
 // way as the dialogs are reached: the rebellion check, the warp advance and
 // production (the player becomes the state's current player); the
-// production choices; the ship statuses moving on; the launches, the
-// landings and the victory.
+// production choices; the ship statuses moving on (landed ships refuel,
+// refuelling ones are ready); the launches, the landings and the victory.
 PlayerTurnReport StartPlayerTurn(GameState& state, int player);
 void SetProductionChoices(GameState& state, int player,
                           const std::vector<ProductionOrder>& production, PlayerTurnReport& report);
 void StartLaunchPhase(GameState& state, int player);
+// A ship docked and ready: without one the launch menu is not shown at all.
+bool AnyShipReady(const GameState& state, int player);
 void LaunchAndLand(GameState& state, int player, const std::vector<LaunchOrder>& launches,
                    PlayerTurnReport& report);
 

@@ -61,14 +61,8 @@ class OrderKeys {
   }
 
   std::string Launches(const PlayerOrders& orders, const PlayerTurnReport& report) {
-    for (int slot = 1; slot <= kShipsWithBoxes; ++slot)
-      AdvanceRefuelling(atLaunch_.Ships[player_][slot]);
-    bool anyReady = false;
-    for (int slot = 1; slot <= kShipsWithBoxes; ++slot) {
-      const Mothership& ship = atLaunch_.Ships[player_][slot];
-      anyReady = anyReady || (ship.WarpTurn == 0 && ship.Status == kShipReady);
-    }
-    if (!anyReady) return "";
+    StartLaunchPhase(atLaunch_, player_);
+    if (!AnyShipReady(atLaunch_, player_)) return "";
     const bool oneplanet = atLaunch_.PlanetCount[player_] == 1;
     std::string keys;
     for (size_t i = 0; i < report.launches.size(); ++i) {
