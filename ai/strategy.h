@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/game_state.h"
+#include "core/player_turn_rules.h"
 
 namespace zeno {
 
@@ -14,19 +15,6 @@ enum class Strategy : uint8_t {
   Computer,    // the game's computer player
   Greedy,      // attacks the nearest sector it can beat (a yardstick)
   RandomKeys,  // presses random valid keys (a yardstick)
-};
-
-struct ProductionOrder {
-  SectorCoord sector;
-  int choice = kProduceNothing;
-};
-
-struct LaunchOrder {
-  int slot = 0;  // mothership 1..3
-  SectorCoord origin;
-  SectorCoord destination;
-  uint16_t fleets = 0;
-  uint16_t platforms = 0;
 };
 
 // The choices the current player's sectors should have from now on.

@@ -72,17 +72,23 @@ void SetLanded(GameState& state, int player, int slot) {
   state.Ships[player][slot].Status = kShipLanded;
 }
 
-std::vector<ArrivalResult> PlayLandings(GameState& state, int player) {
+std::vector<ArrivalResult> PlayLandings(GameState& state, int player,
+                                        const AfterArrival& afterEach) {
   std::vector<ArrivalResult> arrivals;
+  const auto arrived = [&](const ArrivalResult& arrival) {
+    arrivals.push_back(arrival);
+    if (afterEach) afterEach(arrival);
+  };
   StartLandingPhase(state, player);
   if (const ShipSlots joint = FindJointArrival(state, player); joint.count > 0) {
     GatherJointArrival(state, player, joint);
-    arrivals.push_back(ResolveArrival(state, player, kCombinedForceSlot));
+    arrived(ResolveArrival(state, player, kCombinedForceSlot));
   }
   for (int slot = 1; slot <= kShipsWithBoxes; ++slot) {
     if (!ArrivesThisTurn(state, player, slot)) continue;
-    arrivals.push_back(ResolveArrival(state, player, slot));
+    const ArrivalResult arrival = ResolveArrival(state, player, slot);
     SetLanded(state, player, slot);
+    arrived(arrival);
   }
   return arrivals;
 }

@@ -4,6 +4,7 @@
 // game state alone and says what happened, for its caller to show.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "core/game_state.h"
@@ -49,8 +50,12 @@ void SetLanded(GameState& state, int player, int slot);
 // every other ship that arrives, in ship order, each result in that order.
 // Captures draw their production levels as the game without sound does. The
 // elimination that a home sector's capture brings, and the victory, are the
-// caller's: a result says whether a home fell, and HomeCaptured stays set.
-std::vector<ArrivalResult> PlayLandings(GameState& state, int player);
+// caller's: a result says whether a home fell, and HomeCaptured stays set;
+// `afterEach`, when given, runs after each arrival, where the game checks
+// for a fallen home before the next ship lands.
+using AfterArrival = std::function<void(const ArrivalResult&)>;
+std::vector<ArrivalResult> PlayLandings(GameState& state, int player,
+                                        const AfterArrival& afterEach = {});
 
 // The same on a copy of `state`, which it gives back with the results; the
 // program's random generator is left where it was.

@@ -5,11 +5,15 @@
 namespace zeno {
 
 std::optional<SectorCoord> OwnStartSector() {
-  const char own = OwnerCode(Game.CurrentPlayer);
-  const SectorCoord home = HomeSector();
-  if (!home.IsNone() && Game.SectorAt(home).Owner == own) return home;
+  return OwnStartSector(Game, Game.CurrentPlayer);
+}
+
+std::optional<SectorCoord> OwnStartSector(const GameState& state, int player) {
+  const char own = OwnerCode(player);
+  const SectorCoord home = HomeSectorOf(state.PlayerCount, player);
+  if (!home.IsNone() && state.SectorAt(home).Owner == own) return home;
   std::optional<SectorCoord> first;
-  ForEachSectorInStepOrder(Game, [&](const Sector& s) {
+  ForEachSectorInStepOrder(state, [&](const Sector& s) {
     if (!first && s.Owner == own) first = s.Coord();
   });
   return first;

@@ -11,5 +11,7 @@ namespace zeno {
 // after it has been lost, the player's first own sector in step order;
 // nothing when the player owns no sector at all.
 std::optional<SectorCoord> OwnStartSector();
+// The same for `player` in `state`.
+std::optional<SectorCoord> OwnStartSector(const GameState& state, int player);
 
 }  // namespace zeno

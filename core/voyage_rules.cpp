@@ -48,6 +48,13 @@ ShipSlots FindJointArrival(const GameState& state, int player) {
   return {};
 }
 
+void AdvanceRefuelling(Mothership& ship) {
+  if (ship.Status == kShipLanded)
+    ship.Status = kShipRefuelling;
+  else if (ship.Status == kShipRefuelling)
+    ship.Status = kShipReady;
+}
+
 void DockShip(Mothership& ship) {
   ship.WarpTurn = 0;
   ship.ArrivalTurn = 0;

@@ -36,6 +36,10 @@ bool ArrivesThisTurn(const GameState& state, int player, int slot);
 // their turn and sector of arrival.
 ShipSlots FindJointArrival(const GameState& state, int player);
 
+// A ship's status moves on at the start of its owner's launch phase: a ship
+// that landed refuels, a refuelling one is ready again.
+void AdvanceRefuelling(Mothership& ship);
+
 // A record with no voyage and no cargo, as a ship is after landing or an
 // aborted launch.
 void DockShip(Mothership& ship);

@@ -5,6 +5,7 @@
 
 #include "core/counts.h"
 #include "core/dialog.h"
+#include "core/player_turn_rules.h"
 #include "core/sector_order.h"
 #include "core/start_sector.h"
 #include "core/voyage_rules.h"
@@ -248,14 +249,6 @@ void SelectOrigin() {
 
 }  // namespace
 
-void AdvanceShipStatus(int slot) {
-  Mothership& ship = CurrentShip(slot);
-  if (ship.Status == kShipLanded)
-    ship.Status = kShipRefuelling;
-  else if (ship.Status == kShipRefuelling)
-    ship.Status = kShipReady;
-}
-
 void ResetMothership(int slot) {
   DockShip(CurrentShip(slot));
   if (slot == kCombinedForceSlot) return;  // the combined force has no box
@@ -265,12 +258,8 @@ void ResetMothership(int slot) {
 
 void LaunchPhase() {
   Game.LastKey = kNoCommandKey;
-  bool anyReady = false;
-  for (int slot = 1; slot <= kLaunchableShips; ++slot) {
-    AdvanceShipStatus(slot);
-    const Mothership& ship = CurrentShip(slot);
-    if (ship.WarpTurn == 0 && ship.Status == kShipReady) anyReady = true;
-  }
+  StartLaunchPhase(Game, Game.CurrentPlayer);
+  const bool anyReady = AnyShipReady(Game, Game.CurrentPlayer);
   DialogScope dialog(Dialog::LaunchMenu);
   // With no ship ready the menu is not shown at all.
   while (anyReady && Game.LastKey != 'D') {

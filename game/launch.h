@@ -5,8 +5,6 @@
 namespace zeno {
 
 void LaunchPhase();
-// "l" becomes "r", "r" becomes "g"; any other status stays.
-void AdvanceShipStatus(int slot);
 // Docks ship record `slot` (1..4) of the current player; slots 1..3 also clear their box and gauge.
 void ResetMothership(int slot);
 

@@ -178,15 +178,19 @@ void PlayTurn() {
   for (int p = 1; p <= Game.PlayerCount; ++p) {
     if (!TakesATurn(Game, p)) continue;
     Game.CurrentPlayer = static_cast<uint8_t>(p);
-    BeginPlayerTurn();
-    DrawTurnBox();
-    RebellionCheck();
-    ClearMessageLine();
-    AdvanceWarpTurns();
-    ProductionPhase();
-    LaunchPhase();
-    LandingPhase();
+    PlayCurrentPlayerTurn();
   }
+}
+
+void PlayCurrentPlayerTurn() {
+  BeginPlayerTurn();
+  DrawTurnBox();
+  RebellionCheck();
+  ClearMessageLine();
+  AdvanceWarpTurns();
+  ProductionPhase();
+  LaunchPhase();
+  LandingPhase();
 }
 
 }  // namespace zeno

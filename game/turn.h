@@ -16,6 +16,8 @@ void DrawSetUpPrompt(int y, std::string_view text);
 void GamePhaseMenu();
 // One whole turn: the game-phase menu until "D", then every living player's turn.
 void PlayTurn();
+// The current player's turn: its phases in their order, through the dialogs.
+void PlayCurrentPlayerTurn();
 // Raises the WarpTurn of the current player's motherships in flight.
 void AdvanceWarpTurns();
 

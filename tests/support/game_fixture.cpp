@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "core/new_game_rules.h"
+#include "core/random.h"
 #include "core/save_record.h"
+#include "core/turn_order_rules.h"
 
 namespace zeno::testing {
 
@@ -46,6 +49,15 @@ std::string SectorLetters(std::string_view table) {
 
 void GiveSector(GameState& state, int name, int player) {
   SectorNamed(state, name).Owner = player == 0 ? kNeutral : OwnerCode(player);
+}
+
+GameState NewGameFromSeed(int players, uint32_t seed) {
+  GameState g;
+  g.PlayerCount = static_cast<uint8_t>(players);
+  SeedRandom(seed);
+  SetUpNewGame(g);
+  StartTurn(g);
+  return g;
 }
 
 GameState MakeGame(int players, int16_t turn) {

@@ -41,6 +41,10 @@ constexpr uint8_t kNeutralLevel = 5;  // resource and production level
 // mothership named, docked and ready; every player alive with one planet.
 GameState MakeGame(int players, int16_t turn = 0);
 
+// A new game of `players` as the set-up makes it from the random seed, at
+// the start of turn 1.
+GameState NewGameFromSeed(int players, uint32_t seed);
+
 // The sector at row, column and level given as its three-digit name (553).
 Sector& SectorNamed(GameState& state, int name);
 const Sector& SectorNamed(const DecodedSave& save, int name);
