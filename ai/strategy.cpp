@@ -38,6 +38,7 @@
 #include "core/production_rules.h"
 #include "core/rebellion_rules.h"
 #include "core/sector_order.h"
+#include "core/voyage_rules.h"
 
 namespace zeno {
 
@@ -283,8 +284,7 @@ bool StagedAssault(std::vector<int>& ships, std::vector<Origin>& origins,
     Force flying;
     for (int s = 1; s <= kShipsWithBoxes; ++s) {
       const Mothership& m = CurrentShip(s);
-      if (m.WarpTurn > 0 && m.Destination == under.Destination &&
-          m.ArrivalTurn == under.ArrivalTurn) {
+      if (m.WarpTurn > 0 && ArriveTogether(m, under)) {
         flying.fleets += m.BattleFleets;
         flying.platforms += m.WeaponsPlatforms;
       }
@@ -293,7 +293,7 @@ bool StagedAssault(std::vector<int>& ships, std::vector<Origin>& origins,
     if (Wins(Grown(target, turnsLeft), flying)) return false;  // it wins alone
     for (Origin& origin : origins) {
       if (ships.empty()) break;
-      if (SectorDistance(origin.coord, target.Coord()) != turnsLeft) continue;
+      if (ArrivalTurnFor(Game, origin.coord, target.Coord()) != under.ArrivalTurn) continue;
       orders.push_back(Order(ships.front(), origin.coord, target.Coord(), origin.spare));
       ships.erase(ships.begin());
       origin.spare = {};

@@ -4,13 +4,15 @@
 
 namespace zeno {
 
+bool ArriveTogether(const Mothership& a, const Mothership& b) {
+  return a.ArrivalTurn == b.ArrivalTurn && a.Destination == b.Destination;
+}
+
 namespace {
 
 // Ships a and b of the player arrive in the same turn at the same sector.
 bool SameArrival(const GameState& state, int player, int slotA, int slotB) {
-  const Mothership& a = state.Ships[player][slotA];
-  const Mothership& b = state.Ships[player][slotB];
-  return a.ArrivalTurn == b.ArrivalTurn && a.Destination == b.Destination;
+  return ArriveTogether(state.Ships[player][slotA], state.Ships[player][slotB]);
 }
 
 }  // namespace

@@ -24,6 +24,10 @@ struct ShipSlots {
 // `destination` in: a neighbouring sector is reached in this very turn.
 int16_t ArrivalTurnFor(const GameState& state, SectorCoord origin, SectorCoord destination);
 
+// Two ships with the same turn and sector of arrival: in flight, they land
+// together as one force.
+bool ArriveTogether(const Mothership& a, const Mothership& b);
+
 // Each of the player's ships in flight moves one more step of its warp
 // gauge. Gives the ships that moved.
 ShipSlots AdvanceWarp(GameState& state, int player);
