@@ -11,7 +11,6 @@ var Zeno = (globalThis.Zeno = {
   toneLog: [],
   storeCount: 0, // how many times the saved game has been stored
   storageError: null, // why the browser's storage is not used, if it is not
-  storedFilesRead: Promise.resolve(), // settles once the saved game has been read back
   storeError: null, // why the last store failed, if it did
   ended: false, // the program has ended, or closed its screen
 });
@@ -538,9 +537,11 @@ var Zeno = (globalThis.Zeno = {
     }
     FS.chdir(FOLDER);
     if (Zeno.storageError) return;
-    // The program does not wait for this to start: its first wait for a key
-    // does (host/web/web_host.cpp), and no file is used before a key.
-    Zeno.storedFilesRead = databaseOpened.then(() => synced(true)).catch(loadProblem);
+    addRunDependency("zeno-saved-game");
+    databaseOpened
+      .then(() => synced(true))
+      .catch(loadProblem)
+      .finally(() => removeRunDependency("zeno-saved-game"));
   });
   Module.onRuntimeInitialized = function () {
     Zeno.started = true;

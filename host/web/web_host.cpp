@@ -38,7 +38,6 @@ EM_JS(int, PageTakeKey, (), { return Zeno.keys.length ? Zeno.keys.shift() : 13; 
 
 // Resolves when a key is there; the page marks itself as waiting meanwhile.
 EM_ASYNC_JS(void, PageWaitForKey, (), { await Zeno.waitForKey(); });
-EM_ASYNC_JS(void, PageWaitForStoredFiles, (), { await Zeno.storedFilesRead; });
 
 // The bodies stay single calls: clang-format takes them for C++.
 EM_ASYNC_JS(void, PageSleep, (int ms), { await Zeno.sleep(ms); });
@@ -123,32 +122,19 @@ bool WebHost::KeyWaiting() {
 // one after every save.
 void WebHost::WaitUntilKeyWaiting() {
   idlePolls_ = 0;
-  ReadStoredFilesOnce();
   KeepSaveIfChanged();
   if (PageKeyCount() == 0) PageWaitForKey();
   // However long the player took, the program's clock starts again.
   clock_.Stop();
 }
 
-// The program starts while the browser is still reading the saved game back
-// from its storage, so that the first picture comes sooner. Every use of the
-// game's files follows a key, so the first wait for a key waits for it too.
-void WebHost::ReadStoredFilesOnce() {
-  if (storedFilesRead_) return;
-  PageWaitForStoredFiles();
-  storedFilesRead_ = true;
-  savedStamp_ = SaveStamp();
-}
-
-std::string WebHost::SaveStamp() {
-  struct stat info {};
-  if (::stat(kSaveFileName, &info) != 0) return "";
-  return std::to_string(info.st_ino) + ":" + std::to_string(info.st_size) + ":" +
-         std::to_string(info.st_mtime);
-}
-
 void WebHost::KeepSaveIfChanged() {
-  const std::string stamp = SaveStamp();
+  struct stat info {};
+  std::string stamp;
+  if (::stat(kSaveFileName, &info) == 0) {
+    stamp = std::to_string(info.st_ino) + ":" + std::to_string(info.st_size) + ":" +
+            std::to_string(info.st_mtime);
+  }
   if (stamp == savedStamp_) return;
   PageStoreFiles();
   savedStamp_ = stamp;

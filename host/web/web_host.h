@@ -44,10 +44,6 @@ class WebHost final : public Host {
  private:
   // Hands the thread to the browser until `deadlineUs` on the page's clock.
   void SleepUntil(uint64_t deadlineUs);
-  // Waits, the first time, until the browser's storage has been read back.
-  void ReadStoredFilesOnce();
-  // The saved game's identity on the in-memory disk ("" when there is none).
-  static std::string SaveStamp();
   // Stores the saved game in the browser when it changed on the in-memory disk.
   void KeepSaveIfChanged();
 
@@ -58,7 +54,6 @@ class WebHost final : public Host {
   // page's clock; only a key starts it again from the page's.
   ProgramClock clock_{ProgramClock::kNoLongestLag};
   std::string savedStamp_;  // what the stored save was last seen as
-  bool storedFilesRead_ = false;
 };
 
 }  // namespace zeno
