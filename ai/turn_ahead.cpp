@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/random.h"
+#include "core/turn_order_rules.h"
 
 namespace zeno {
 
@@ -18,18 +19,35 @@ auto PlanOn(GameState& state, Plan plan) {
   return orders;
 }
 
-}  // namespace
-
-TurnAhead PlayComputerTurnAhead(Strategy strategy) {
-  const uint32_t generator = RandomState();
-  const int player = Game.CurrentPlayer;
-  TurnAhead ahead{.state = Game, .report = {}};
+// The turn of the state's current player, played on the state itself.
+void PlayPlayerTurnAhead(Strategy strategy, TurnAhead& ahead) {
+  const int player = ahead.state.CurrentPlayer;
   ahead.report = StartPlayerTurn(ahead.state, player);
   const auto production = PlanOn(ahead.state, [&] { return PlanProduction(strategy); });
   SetProductionChoices(ahead.state, player, production, ahead.report);
   StartLaunchPhase(ahead.state, player);
   const auto launches = PlanOn(ahead.state, [&] { return PlanLaunches(strategy); });
   LaunchAndLand(ahead.state, player, launches, ahead.report);
+}
+
+}  // namespace
+
+TurnAhead PlayComputerTurnAhead(Strategy strategy) {
+  const uint32_t generator = RandomState();
+  TurnAhead ahead{.state = Game, .report = {}};
+  PlayPlayerTurnAhead(strategy, ahead);
+  SeedRandom(generator);
+  return ahead;
+}
+
+TurnAhead PlayRestOfTurnAhead(Strategy strategy) {
+  const uint32_t generator = RandomState();
+  TurnAhead ahead{.state = Game, .report = {}};
+  for (int p = Game.CurrentPlayer; p <= Game.PlayerCount; ++p) {
+    if (!TakesATurn(ahead.state, p)) continue;
+    ahead.state.CurrentPlayer = static_cast<uint8_t>(p);
+    PlayPlayerTurnAhead(strategy, ahead);
+  }
   SeedRandom(generator);
   return ahead;
 }

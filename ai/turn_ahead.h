@@ -20,4 +20,11 @@ struct TurnAhead {
 // menu shows. The game state and the random generator are left as they were.
 TurnAhead PlayComputerTurnAhead(Strategy strategy);
 
+// The rest of this turn: the current player's turn as above, then the turn
+// of every later player who takes one, each with the orders the computer
+// expects of that player, which are those it would give in that seat. The
+// report is the last player's. The game state and the random generator are
+// left as they were.
+TurnAhead PlayRestOfTurnAhead(Strategy strategy);
+
 }  // namespace zeno

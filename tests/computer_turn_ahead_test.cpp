@@ -76,5 +76,49 @@ TEST(ComputerTurnAhead, GivesTheStateOfTheComputersTurnAtTheKeys) {
   }
 }
 
+// The rest of a turn played ahead gives what the computers in every seat
+// left at the keys, each later seat played as the computer expects it to be.
+TEST(ComputerTurnAhead, TheRestOfTheTurnGivesWhatComputersInEverySeatLeave) {
+  struct Case {
+    const char* name;
+    GameState state;
+    int player;
+  };
+  const Case cases[] = {
+      {"a new game of four, from the second player", NewGameFromSeed(4, 9), 2},
+      {"later, two players, from the first", LaterGame(), 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetProgramState();
+    Game = c.state;
+    Game.CurrentPlayer = static_cast<uint8_t>(c.player);
+    Game.SoundFlag = 'n';
+    SeedRandom(47);
+    const TurnAhead ahead = PlayRestOfTurnAhead(Strategy::Computer);
+    EXPECT_EQ(RandomState(), 47u) << "the generator is left where it was";
+
+    HeadlessHost host({}, 0);
+    BindHost(&host);
+    OpenGraphicsScreen();
+    SetTextJustify(HJustify::Centre, VJustify::Centre);
+    {
+      ComputerSeats seats;
+      for (int p = 1; p <= Game.PlayerCount; ++p) seats.seat[p] = Strategy::Computer;
+      const ComputerAtTheKeyboard computer(seats);
+      SeedRandom(47);
+      for (int p = c.player; p <= Game.PlayerCount; ++p) {
+        Game.CurrentPlayer = static_cast<uint8_t>(p);
+        PlayCurrentPlayerTurn();
+      }
+    }
+    BindHost(nullptr);
+    EXPECT_EQ(Game.Sectors, ahead.state.Sectors);
+    EXPECT_EQ(Game.Ships, ahead.state.Ships);
+    EXPECT_EQ(Game.PlanetCount, ahead.state.PlanetCount);
+    EXPECT_EQ(Game.PlayerStatus, ahead.state.PlayerStatus);
+  }
+}
+
 }  // namespace
 }  // namespace zeno
