@@ -4,6 +4,7 @@
 
 #include "ai/turn_ahead.h"
 #include "core/random.h"
+#include "core/turn_order_rules.h"
 #include "draw/graphics.h"
 #include "game/computer_seats.h"
 #include "game/program_state.h"
@@ -31,12 +32,47 @@ GameState LaterGame() {
   return g;
 }
 
+struct Case {
+  const char* name;
+  GameState state;
+  int player;
+};
+
+// The case's state as the program's, with its player to move and no sound.
+void StartFrom(const Case& c) {
+  ResetProgramState();
+  Game = c.state;
+  Game.CurrentPlayer = static_cast<uint8_t>(c.player);
+  Game.SoundFlag = 'n';
+}
+
+// From the current player on, each player up to `last` who takes a turn plays
+// it at the keys, with the computer in the seats given.
+void PlayAtTheKeys(const ComputerSeats& seats, int last, uint32_t seed) {
+  HeadlessHost host({}, 0);
+  BindHost(&host);
+  OpenGraphicsScreen();
+  SetTextJustify(HJustify::Centre, VJustify::Centre);
+  {
+    const ComputerAtTheKeyboard computer(seats);
+    SeedRandom(seed);
+    for (int p = Game.CurrentPlayer; p <= last; ++p) {
+      if (!TakesATurn(Game, p)) continue;
+      Game.CurrentPlayer = static_cast<uint8_t>(p);
+      PlayCurrentPlayerTurn();
+    }
+  }
+  BindHost(nullptr);
+}
+
+void ExpectTheGameOf(const TurnAhead& ahead) {
+  EXPECT_EQ(Game.Sectors, ahead.state.Sectors);
+  EXPECT_EQ(Game.Ships, ahead.state.Ships);
+  EXPECT_EQ(Game.PlanetCount, ahead.state.PlanetCount);
+  EXPECT_EQ(Game.PlayerStatus, ahead.state.PlayerStatus);
+}
+
 TEST(ComputerTurnAhead, GivesTheStateOfTheComputersTurnAtTheKeys) {
-  struct Case {
-    const char* name;
-    GameState state;
-    int player;
-  };
   const Case cases[] = {
       {"a new game of two, first player", NewGameFromSeed(2, 9), 1},
       {"a new game of four, third player", NewGameFromSeed(4, 9), 3},
@@ -45,10 +81,7 @@ TEST(ComputerTurnAhead, GivesTheStateOfTheComputersTurnAtTheKeys) {
   for (const Case& c : cases) {
     for (Strategy strategy : {Strategy::Computer, Strategy::Greedy}) {
       SCOPED_TRACE(std::string(c.name) + (strategy == Strategy::Greedy ? ", greedy" : ""));
-      ResetProgramState();
-      Game = c.state;
-      Game.CurrentPlayer = static_cast<uint8_t>(c.player);
-      Game.SoundFlag = 'n';
+      StartFrom(c);
       const GameState before = Game;
       SeedRandom(31);
       const TurnAhead ahead = PlayComputerTurnAhead(strategy);
@@ -56,22 +89,10 @@ TEST(ComputerTurnAhead, GivesTheStateOfTheComputersTurnAtTheKeys) {
       EXPECT_EQ(Game.Sectors, before.Sectors);
       EXPECT_EQ(Game.Ships, before.Ships);
 
-      HeadlessHost host({}, 0);
-      BindHost(&host);
-      OpenGraphicsScreen();
-      SetTextJustify(HJustify::Centre, VJustify::Centre);
-      {
-        ComputerSeats seats;
-        seats.seat[c.player] = strategy;
-        const ComputerAtTheKeyboard computer(seats);
-        SeedRandom(31);
-        PlayCurrentPlayerTurn();
-      }
-      BindHost(nullptr);
-      EXPECT_EQ(Game.Sectors, ahead.state.Sectors);
-      EXPECT_EQ(Game.Ships, ahead.state.Ships);
-      EXPECT_EQ(Game.PlanetCount, ahead.state.PlanetCount);
-      EXPECT_EQ(Game.PlayerStatus, ahead.state.PlayerStatus);
+      ComputerSeats seats;
+      seats.seat[c.player] = strategy;
+      PlayAtTheKeys(seats, c.player, 31);
+      ExpectTheGameOf(ahead);
     }
   }
 }
@@ -79,44 +100,21 @@ TEST(ComputerTurnAhead, GivesTheStateOfTheComputersTurnAtTheKeys) {
 // The rest of a turn played ahead gives what the computers in every seat
 // left at the keys, each later seat played as the computer expects it to be.
 TEST(ComputerTurnAhead, TheRestOfTheTurnGivesWhatComputersInEverySeatLeave) {
-  struct Case {
-    const char* name;
-    GameState state;
-    int player;
-  };
   const Case cases[] = {
       {"a new game of four, from the second player", NewGameFromSeed(4, 9), 2},
       {"later, two players, from the first", LaterGame(), 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ResetProgramState();
-    Game = c.state;
-    Game.CurrentPlayer = static_cast<uint8_t>(c.player);
-    Game.SoundFlag = 'n';
+    StartFrom(c);
     SeedRandom(47);
     const TurnAhead ahead = PlayRestOfTurnAhead(Strategy::Computer);
     EXPECT_EQ(RandomState(), 47u) << "the generator is left where it was";
 
-    HeadlessHost host({}, 0);
-    BindHost(&host);
-    OpenGraphicsScreen();
-    SetTextJustify(HJustify::Centre, VJustify::Centre);
-    {
-      ComputerSeats seats;
-      for (int p = 1; p <= Game.PlayerCount; ++p) seats.seat[p] = Strategy::Computer;
-      const ComputerAtTheKeyboard computer(seats);
-      SeedRandom(47);
-      for (int p = c.player; p <= Game.PlayerCount; ++p) {
-        Game.CurrentPlayer = static_cast<uint8_t>(p);
-        PlayCurrentPlayerTurn();
-      }
-    }
-    BindHost(nullptr);
-    EXPECT_EQ(Game.Sectors, ahead.state.Sectors);
-    EXPECT_EQ(Game.Ships, ahead.state.Ships);
-    EXPECT_EQ(Game.PlanetCount, ahead.state.PlanetCount);
-    EXPECT_EQ(Game.PlayerStatus, ahead.state.PlayerStatus);
+    ComputerSeats seats;
+    for (int p = 1; p <= Game.PlayerCount; ++p) seats.seat[p] = Strategy::Computer;
+    PlayAtTheKeys(seats, Game.PlayerCount, 47);
+    ExpectTheGameOf(ahead);
   }
 }
 
